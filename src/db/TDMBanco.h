@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+namespace fb {
+class Database;
+class Statement;
+class Transaction;
+} // namespace fb
+
+// The connection module: the audio and the administrative database with
+// their transactions. Created first in every task that uses a database;
+// creating it reads BaseAudio.ini and BaseAdm.ini and opens both connections.
+// The one instance is reached as DMBanco() by the task data modules.
+class TDMBanco : public QObject {
+    Q_OBJECT
+public:
+    explicit TDMBanco(QObject* parent = nullptr);
+    ~TDMBanco() override;
+
+    static TDMBanco* instance();
+
+    fb::Database* DB_Audio;
+    fb::Transaction* Trans_Audio;
+    fb::Database* DB_Adm;
+    fb::Transaction* Trans_Adm;
+    fb::Statement* Q_GravaGUID;
+
+private:
+    void DataModuleCreate();
+    void connectFromIni(fb::Database* database, const QString& iniName, const QString& failureMessage);
+};
+
+TDMBanco* DMBanco();

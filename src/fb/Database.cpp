@@ -1,0 +1,78 @@
+#include "fb/Database.h"
+
+#include "fb/Transaction.h"
+
+namespace fb {
+
+Database::Database(QObject* parent) : QObject(parent) {}
+
+Database::~Database()
+{
+    try {
+        close();
+    } catch (const Error&) {
+        // A failing commit at the very end has nobody left to report to.
+    }
+    for (Transaction* transaction : transactions_)
+        transaction->database_ = nullptr;
+}
+
+void Database::open()
+{
+    if (attachment_)
+        return;
+    attachment_ = attachDatabase(location_, params_);
+}
+
+void Database::close()
+{
+    if (!attachment_)
+        return;
+    // Work still running is kept: every transaction commits before the detach.
+    std::exception_ptr failure;
+    for (Transaction* transaction : transactions_) {
+        try {
+            if (transaction->inTransaction())
+                transaction->commit();
+        } catch (const Error&) {
+            failure = std::current_exception();
+            transaction->end(false);
+        }
+    }
+    emit aboutToDisconnect();
+    Status status;
+    try {
+        attachment_->detach(&status);
+    } catch (const Error&) {
+        attachment_->release();
+    }
+    attachment_ = nullptr;
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+Firebird::IAttachment* Database::attachment()
+{
+    open();
+    return attachment_;
+}
+
+void Database::executeImmediate(Firebird::ITransaction* transaction, const QByteArray& sql)
+{
+    Status status;
+    attachment()->execute(&status, transaction, 0, sql.constData(), static_cast<unsigned>(params_.dialect),
+                          nullptr, nullptr, nullptr, nullptr);
+}
+
+void Database::registerTransaction(Transaction* transaction)
+{
+    if (!transactions_.contains(transaction))
+        transactions_.append(transaction);
+}
+
+void Database::unregisterTransaction(Transaction* transaction)
+{
+    transactions_.removeAll(transaction);
+}
+
+} // namespace fb

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "fb/Client.h"
+#include "fb/FieldType.h"
+
+#include <QVariant>
+#include <vector>
+
+namespace fb {
+
+// Reads and writes the values of one client message (a row of output or the
+// parameters of a statement) in the layout its metadata describes.
+class MessageCodec {
+public:
+    struct Slot {
+        QByteArray name;    // column alias or parameter position
+        unsigned sqlType;   // without the nullable bit
+        int scale;
+        unsigned length;    // bytes of data (text: characters, single-byte)
+        unsigned offset;
+        unsigned nullOffset;
+        FieldType type;
+    };
+
+    MessageCodec() = default;
+    explicit MessageCodec(Firebird::IMessageMetadata* metadata);
+
+    const std::vector<Slot>& entries() const { return entries_; }
+    unsigned bufferLength() const { return bufferLength_; }
+
+    // Blob values need the attachment and transaction they live in.
+    QVariant read(const unsigned char* buffer, size_t index, Firebird::IAttachment* attachment,
+                  Firebird::ITransaction* transaction) const;
+    void write(unsigned char* buffer, size_t index, const QVariant& value, Firebird::IAttachment* attachment,
+               Firebird::ITransaction* transaction) const;
+
+private:
+    std::vector<Slot> entries_;
+    unsigned bufferLength_ = 0;
+};
+
+} // namespace fb

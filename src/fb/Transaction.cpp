@@ -1,0 +1,96 @@
+#include "fb/Transaction.h"
+
+#include "fb/Database.h"
+
+#include <ibase.h>
+
+namespace fb {
+
+Transaction::Transaction(QObject* parent) : QObject(parent) {}
+
+Transaction::~Transaction()
+{
+    if (handle_) {
+        try {
+            end(true);
+        } catch (const Error&) {
+        }
+    }
+    if (database_)
+        database_->unregisterTransaction(this);
+}
+
+void Transaction::setDatabase(Database* database)
+{
+    if (database_)
+        database_->unregisterTransaction(this);
+    database_ = database;
+    if (database_)
+        database_->registerTransaction(this);
+}
+
+void Transaction::start()
+{
+    if (handle_)
+        return;
+    if (!database_)
+        throw Error(QStringLiteral("Transação sem base de dados: %1").arg(objectName()));
+    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                        isc_tpb_rec_version, isc_tpb_nowait};
+    Status status;
+    handle_ = database_->attachment()->startTransaction(&status, sizeof(tpb), tpb);
+}
+
+Firebird::ITransaction* Transaction::handle()
+{
+    start();
+    return handle_;
+}
+
+void Transaction::commit()
+{
+    end(true);
+}
+
+void Transaction::rollback()
+{
+    end(false);
+}
+
+void Transaction::end(bool commitWork)
+{
+    if (!handle_)
+        return;
+    emit aboutToEnd();
+    Status status;
+    if (commitWork) {
+        handle_->commit(&status); // on failure the transaction stays running
+    } else {
+        try {
+            handle_->rollback(&status);
+        } catch (const Error&) {
+            handle_->release();
+            handle_ = nullptr;
+            throw;
+        }
+    }
+    handle_ = nullptr;
+}
+
+void Transaction::commitRetaining()
+{
+    if (!handle_)
+        return;
+    Status status;
+    handle_->commitRetaining(&status);
+}
+
+void Transaction::rollbackRetaining()
+{
+    if (!handle_)
+        return;
+    Status status;
+    handle_->rollbackRetaining(&status);
+}
+
+} // namespace fb

@@ -1,0 +1,121 @@
+#include "ui/Application.h"
+
+#include "ui/MessageService.h"
+
+#include <QElapsedTimer>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+bool terminateRequested = false;
+int runStatus = 0;
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Sonavex"));
+    setQuitOnLastWindowClosed(true);
+    terminateRequested = false;
+    runStatus = 0;
+    loadTranslations();
+}
+
+Application::~Application() = default;
+
+Application* Application::instance()
+{
+    return qobject_cast<Application*>(QCoreApplication::instance());
+}
+
+void Application::loadTranslations()
+{
+    // Standard buttons read "Sim", "Não", "OK".
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    auto* translator = new QTranslator(this);
+    if (translator->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        showException(std::current_exception());
+        return false;
+    }
+}
+
+void Application::showException(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        MessageService::showError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        MessageService::showError(QStringLiteral("Erro desconhecido"));
+    }
+}
+
+bool Application::guard(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (...) {
+        showException(std::current_exception());
+        return false;
+    }
+}
+
+void Application::terminate()
+{
+    terminateRequested = true;
+    QCoreApplication::exit(0);
+}
+
+bool Application::terminated()
+{
+    return terminateRequested;
+}
+
+void Application::clearTerminate()
+{
+    terminateRequested = false;
+    runStatus = 0;
+}
+
+void Application::setExitStatus(int status)
+{
+    runStatus = status;
+}
+
+int Application::exitStatus()
+{
+    return runStatus;
+}
+
+int Application::run(QWidget* mainWindow)
+{
+    if (!mainWindow || terminateRequested)
+        return 0;
+    mainWindow->show();
+    if (terminateRequested)
+        return 0;
+    return exec();
+}
+
+void Application::letPaint()
+{
+    static QElapsedTimer sinceLast;
+    if (sinceLast.isValid() && sinceLast.elapsed() < 30)
+        return;
+    sinceLast.start();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace ui

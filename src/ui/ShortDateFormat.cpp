@@ -1,0 +1,69 @@
+#include "ui/ShortDateFormat.h"
+
+#include <QRegularExpression>
+
+namespace ui {
+
+namespace {
+QString currentFormat = QStringLiteral("dd/MM/yyyy");
+QChar currentSeparator = QLatin1Char('/');
+} // namespace
+
+DateConversionError::DateConversionError(const QString& text)
+    : std::runtime_error(QStringLiteral("'%1' não é uma data válida").arg(text).toStdString())
+{
+}
+
+void ShortDateFormat::set(const QString& format, QChar separator)
+{
+    currentFormat = format;
+    currentSeparator = separator;
+}
+
+QString ShortDateFormat::format()
+{
+    return currentFormat;
+}
+
+QChar ShortDateFormat::separator()
+{
+    return currentSeparator;
+}
+
+QString ShortDateFormat::toText(const QDate& date)
+{
+    QString format = currentFormat;
+    format.replace(QLatin1Char('/'), currentSeparator);
+    return date.toString(format);
+}
+
+QDate ShortDateFormat::parse(const QString& text)
+{
+    // Day and month may come with one or two digits, the year with four (or
+    // two, taken as 2000 onwards), in the order the format gives.
+    const QString sep = QRegularExpression::escape(QString(currentSeparator));
+    static const QRegularExpression blanks(QStringLiteral("^\\s+|\\s+$"));
+    QString trimmed = text;
+    trimmed.remove(blanks);
+    QRegularExpression shape(QStringLiteral("^(\\d{1,4})%1(\\d{1,2})%1(\\d{1,4})$").arg(sep));
+    QRegularExpressionMatch match = shape.match(trimmed);
+    if (!match.hasMatch())
+        throw DateConversionError(text);
+    int parts[3] = {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()};
+    const QString order = currentFormat.toLower();
+    int dayAt = order.indexOf('d'), monthAt = order.indexOf('m'), yearAt = order.indexOf('y');
+    int position[3];
+    auto rank = [&](int at) { return (at > dayAt) + (at > monthAt) + (at > yearAt); };
+    position[0] = rank(dayAt);
+    position[1] = rank(monthAt);
+    position[2] = rank(yearAt);
+    int year = parts[position[2]];
+    if (match.captured(position[2] + 1).size() <= 2)
+        year += 2000;
+    QDate date(year, parts[position[1]], parts[position[0]]);
+    if (!date.isValid())
+        throw DateConversionError(text);
+    return date;
+}
+
+} // namespace ui
