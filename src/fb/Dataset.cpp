@@ -211,15 +211,14 @@ bool Dataset::fetchOne()
         closeCursor();
         return false;
     }
-    Row row(defs_.size());
+    // A forward-only dataset decodes into its one row in place.
+    if (!unidirectional_ || rows_.empty())
+        rows_.emplace_back(defs_.size());
+    Row& row = rows_.back();
     Firebird::ITransaction* transaction = transaction_->handle();
     for (size_t i = 0; i < defs_.size(); ++i)
         row[i] = select_.output().read(select_.outputBuffer(), static_cast<size_t>(columnOf_[i]),
                                        select_.attachment(), transaction);
-    if (unidirectional_ && !rows_.empty())
-        rows_[0] = std::move(row);
-    else
-        rows_.push_back(std::move(row));
     return true;
 }
 
