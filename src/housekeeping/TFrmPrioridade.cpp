@@ -1,0 +1,29 @@
+#include "housekeeping/TFrmPrioridade.h"
+
+#include "housekeeping/ExecutableNameMatch.h"
+#include "housekeeping/ProcessTable.h"
+#include "housekeeping/RunningProcess.h"
+
+#include <unistd.h>
+
+TFrmPrioridade::TFrmPrioridade(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TFrmPrioridade"));
+}
+
+void TFrmPrioridade::FinalizaProcesso(const QString& name)
+{
+    const ExecutableNameMatch match(name);
+    const pid_t self = ::getpid();
+
+    // Both the executable file and the first argument count: a Windows
+    // program run through a compatibility layer shows its own name only in
+    // the latter. The command line is read only when the file did not match.
+    ProcessTable().forEach([&](const RunningProcess& process) {
+        if (process.pid() == self)
+            return;
+        if (match.matches(process.executablePath()) || match.matches(process.firstArgument()))
+            process.kill();
+    });
+}
