@@ -1,0 +1,27 @@
+#include "rundown/RundownTasks.h"
+
+#include "db/TDMBanco.h"
+#include "rundown/TDM_Breaks.h"
+#include "rundown/TFBreakRoteiroAutomatico.h"
+#include "rundown/TFBreaks.h"
+#include "ui/Application.h"
+
+namespace rundown {
+
+int runBreaks(const QStringList&)
+{
+    TDMBanco banco;
+    TDM_Breaks breaks;
+    TFBreaks window(&breaks);
+    return ui::Application::instance()->run(&window);
+}
+
+int runBreakRoteiroAutomatico(const QStringList&)
+{
+    TDMBanco banco;
+    TDM_Breaks breaks;
+    TFBreakRoteiroAutomatico window(&breaks);
+    return ui::Application::instance()->run(&window);
+}
+
+} // namespace rundown

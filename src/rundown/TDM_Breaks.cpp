@@ -1,0 +1,84 @@
+#include "rundown/TDM_Breaks.h"
+
+#include "db/TDMBanco.h"
+#include "fb/DataSource.h"
+#include "fb/Error.h"
+#include "fb/Statement.h"
+#include "fb/Table.h"
+#include "ui/Application.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+fb::Statement* makeStatement(QObject* owner, const char* name, const QStringList& lines)
+{
+    auto* statement = new fb::Statement(owner);
+    statement->setObjectName(QString::fromLatin1(name));
+    statement->setDatabase(DMBanco()->DB_Audio);
+    statement->setTransaction(DMBanco()->Trans_Audio);
+    statement->setSql(lines);
+    return statement;
+}
+
+} // namespace
+
+TDM_Breaks::TDM_Breaks(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("DM_Breaks"));
+
+    TB_Break = new fb::Table(this);
+    TB_Break->setObjectName(QStringLiteral("TB_Break"));
+    TB_Break->setDatabase(DMBanco()->DB_Audio);
+    TB_Break->setTransaction(DMBanco()->Trans_Audio);
+    TB_Break->setTableName(QStringLiteral("TB_BREAK"));
+    TB_Break->declareField(QStringLiteral("BREAK_CODIGO"), fb::FieldType::Integer);
+    TB_Break->declareField(QStringLiteral("BREAK_BREAK"), fb::FieldType::Text, 5);
+    TB_Break->declareField(QStringLiteral("BREAK_DATA"), fb::FieldType::DateTime);
+    TB_Break->declareField(QStringLiteral("BREAK_DURACAO"), fb::FieldType::Text, 8);
+    TB_Break->declareField(QStringLiteral("BREAK_SEGUNDOS"), fb::FieldType::Integer);
+
+    DS_Break = new fb::DataSource(this);
+    DS_Break->setObjectName(QStringLiteral("DS_Break"));
+    DS_Break->setDataset(TB_Break);
+
+    Q_DeletaBreak = makeStatement(this, "Q_DeletaBreak",
+                                  {"DELETE FROM ", "TB_BREAK", "WHERE BREAK_DATA = :Data", " and Break_Break >= :Bloco"});
+    Q_DeletaData = makeStatement(this, "Q_DeletaData", {"DELETE FROM ", "TB_BREAK", "WHERE BREAK_DATA < :Data"});
+    Q_ID = makeStatement(this, "Q_ID", {});
+
+    // The run goes on after a failure here: the window's first use of the
+    // table opens it again and stops the work before anything is deleted.
+    if (!ui::Application::guard([this] { DataModuleCreate(); }))
+        ui::Application::setExitStatus(1);
+}
+
+TDM_Breaks::~TDM_Breaks() = default;
+
+void TDM_Breaks::DataModuleCreate()
+{
+    TB_Break->open();
+}
+
+void TDM_Breaks::requireBreakTable()
+{
+    if (!TB_Break->isOpen())
+        TB_Break->open();
+}
+
+int TDM_Breaks::GeraID(const QString& generator)
+{
+    // The name goes into the statement's text, so only a plain identifier is taken.
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+    if (!identifier.match(generator).hasMatch())
+        throw fb::Error(QStringLiteral("Nome de gerador inválido: '%1'").arg(generator));
+    const QStringList text{QStringLiteral("Select gen_id(") + generator + QStringLiteral(", 1) from RDB$DATABASE")};
+    // Same text, same preparation: only a new generator name prepares again.
+    if (Q_ID->sql() != text)
+        Q_ID->setSql(text);
+    Q_ID->execute();
+    if (!Q_ID->hasResult())
+        throw fb::Error(QStringLiteral("O gerador %1 não devolveu valor").arg(generator));
+    const int value = static_cast<qint32>(Q_ID->result(0).toLongLong());
+    return value > 0 ? value : value + 1;
+}

@@ -1,0 +1,58 @@
+#include "rundown/TFBreakRoteiroAutomatico.h"
+
+#include "db/TDMBanco.h"
+#include "fb/Statement.h"
+#include "fb/Transaction.h"
+#include "rundown/BreakLineImport.h"
+#include "rundown/RundownDay.h"
+#include "rundown/RundownFile.h"
+#include "rundown/TDM_Breaks.h"
+#include "ui/Application.h"
+#include "ui/Clock.h"
+#include "ui/ShortDateFormat.h"
+
+#include <QFileInfo>
+
+TFBreakRoteiroAutomatico::TFBreakRoteiroAutomatico(TDM_Breaks* dataModule, QWidget* parent)
+    : ui::TaskWindow(parent), dataModule_(dataModule)
+{
+    setObjectName(QStringLiteral("TFBreakRoteiroAutomatico"));
+    setWindowTitle(QStringLiteral("Finalizando processo..."));
+    removeBorderIcons();
+    setFixedClientSize(320, 1);
+}
+
+void TFBreakRoteiroAutomatico::FormShow()
+{
+    ui::ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"), QLatin1Char('/'));
+}
+
+void TFBreakRoteiroAutomatico::FormActivate()
+{
+    if (!ui::Application::guard([this] { importToday(); }))
+        ui::Application::setExitStatus(1);
+    // The main window: closing it ends the run, after a failure as well.
+    close();
+    ui::Application::terminate();
+}
+
+void TFBreakRoteiroAutomatico::importToday()
+{
+    const QByteArray todayText = ui::ShortDateFormat::toText(ui::Clock::today()).toLatin1();
+    const QString dayFile = RundownDay::dayFilePath(todayText);
+    if (!QFileInfo(dayFile).isFile())
+        return;
+    const QDate day = ui::ShortDateFormat::parse(QString::fromLatin1(todayText));
+    const QDateTime dayStart(day, QTime(0, 0));
+
+    dataModule_->requireBreakTable();
+    dataModule_->Q_DeletaBreak->setParam(QStringLiteral("Data"), dayStart);
+    dataModule_->Q_DeletaBreak->setParam(QStringLiteral("Bloco"), QByteArray("00:00"));
+    dataModule_->Q_DeletaBreak->execute();
+    DMBanco()->Trans_Audio->commitRetaining();
+
+    BreakLineImport(dataModule_).run(dayFile, day);
+
+    RundownFile::remove(dayFile);
+    DMBanco()->Trans_Audio->commitRetaining();
+}

@@ -1,0 +1,64 @@
+#include "RundownFixture.h"
+
+#include "db/TDMBanco.h"
+#include "fb/Table.h"
+#include "rundown/TDM_Breaks.h"
+#include "ui/Application.h"
+#include "ui/Clock.h"
+
+#include <QDateTime>
+
+namespace {
+
+struct GeneratorCase {
+    int setTo;
+    int key; // what GeraID gives
+};
+
+class GeraIDKey : public RundownFixture, public ::testing::WithParamInterface<GeneratorCase> {};
+
+// The generator is advanced once; a value of 0 or less is given plus one.
+TEST_P(GeraIDKey, IsTheAdvancedValueRaisedWhenNotPositive)
+{
+    audio->execute("SET GENERATOR GEN_BREAK TO " + QByteArray::number(GetParam().setTo));
+    {
+        TDMBanco banco;
+        TDM_Breaks breaks;
+        EXPECT_EQ(breaks.GeraID("GEN_BREAK"), GetParam().key);
+    }
+    EXPECT_EQ(audio->scalar("SELECT GEN_ID(GEN_BREAK, 0) FROM RDB$DATABASE").toLongLong(), GetParam().setTo + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, GeraIDKey,
+                         ::testing::Values(GeneratorCase{-5, -3}, GeneratorCase{-1, 1}, GeneratorCase{0, 1},
+                                           GeneratorCase{41, 42}));
+
+TEST_F(RundownFixture, GeraIDGivesSuccessiveKeysAndTakesOnlyGeneratorNames)
+{
+    TDMBanco banco;
+    TDM_Breaks breaks;
+    EXPECT_TRUE(breaks.TB_Break->isOpen()) << "the module opens TB_Break when created";
+    EXPECT_EQ(breaks.GeraID("GEN_BREAK"), 1);
+    EXPECT_EQ(breaks.GeraID("GEN_BREAK"), 2);
+    EXPECT_EQ(breaks.GeraID("GEN_IRRADIACAO"), 1);
+    EXPECT_EQ(breaks.GeraID("GEN_BREAK"), 3);
+    EXPECT_THROW(breaks.GeraID("GEN_BREAK, 1) from RDB$DATABASE; --"), std::exception);
+    EXPECT_THROW(breaks.GeraID("GEN_NONE"), std::exception);
+    EXPECT_TRUE(answers->texts().isEmpty());
+    EXPECT_EQ(ui::Application::exitStatus(), 0);
+}
+
+// Keys of the imported rows come from GEN_BREAK, one per row, duplicates included.
+TEST_F(RundownFixture, ImportedRowsAreKeyedFromTheGenerator)
+{
+    audio->execute("SET GENERATOR GEN_BREAK TO 500");
+    ui::Clock::set(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    folder.write("txt/DataRoteiro.txt", "14/12/2026");
+    folder.write("txt/1412.txt", "10:00       01:00\r\n10:00       01:00\r\n10:00       01:00\r\n");
+
+    runBreaks();
+
+    EXPECT_EQ(codes(), (std::vector<qlonglong>{501, 502, 503}));
+}
+
+} // namespace
