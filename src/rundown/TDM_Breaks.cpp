@@ -1,6 +1,6 @@
 #include "rundown/TDM_Breaks.h"
 
-#include "db/TDMBanco.h"
+#include "db/AudioComponents.h"
 #include "fb/DataSource.h"
 #include "fb/Error.h"
 #include "fb/Statement.h"
@@ -9,28 +9,12 @@
 
 #include <QRegularExpression>
 
-namespace {
-
-fb::Statement* makeStatement(QObject* owner, const char* name, const QStringList& lines)
-{
-    auto* statement = new fb::Statement(owner);
-    statement->setObjectName(QString::fromLatin1(name));
-    statement->setDatabase(DMBanco()->DB_Audio);
-    statement->setTransaction(DMBanco()->Trans_Audio);
-    statement->setSql(lines);
-    return statement;
-}
-
-} // namespace
-
 TDM_Breaks::TDM_Breaks(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("DM_Breaks"));
 
     TB_Break = new fb::Table(this);
-    TB_Break->setObjectName(QStringLiteral("TB_Break"));
-    TB_Break->setDatabase(DMBanco()->DB_Audio);
-    TB_Break->setTransaction(DMBanco()->Trans_Audio);
+    db::bindToAudio(TB_Break, "TB_Break");
     TB_Break->setTableName(QStringLiteral("TB_BREAK"));
     TB_Break->declareField(QStringLiteral("BREAK_CODIGO"), fb::FieldType::Integer);
     TB_Break->declareField(QStringLiteral("BREAK_BREAK"), fb::FieldType::Text, 5);
@@ -42,10 +26,10 @@ TDM_Breaks::TDM_Breaks(QObject* parent) : QObject(parent)
     DS_Break->setObjectName(QStringLiteral("DS_Break"));
     DS_Break->setDataset(TB_Break);
 
-    Q_DeletaBreak = makeStatement(this, "Q_DeletaBreak",
+    Q_DeletaBreak = db::newAudioStatement(this, "Q_DeletaBreak",
                                   {"DELETE FROM ", "TB_BREAK", "WHERE BREAK_DATA = :Data", " and Break_Break >= :Bloco"});
-    Q_DeletaData = makeStatement(this, "Q_DeletaData", {"DELETE FROM ", "TB_BREAK", "WHERE BREAK_DATA < :Data"});
-    Q_ID = makeStatement(this, "Q_ID", {});
+    Q_DeletaData = db::newAudioStatement(this, "Q_DeletaData", {"DELETE FROM ", "TB_BREAK", "WHERE BREAK_DATA < :Data"});
+    Q_ID = db::newAudioStatement(this, "Q_ID", {});
 
     // The run goes on after a failure here: the window's first use of the
     // table opens it again and stops the work before anything is deleted.

@@ -3,12 +3,25 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWidget>
 
 #include <cstdio>
 
 namespace ui {
 
 namespace {
+
+// The box belongs to the active window, or else to a visible top-level one, so
+// that it is not hidden behind an always-on-top task window.
+QWidget* ownerWindow()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->isWindow())
+            return widget;
+    return nullptr;
+}
 
 class QtAnswerer : public MessageAnswerer {
 public:
@@ -20,7 +33,7 @@ public:
             std::fprintf(stderr, "[%s] %s\n", qPrintable(box.caption), qPrintable(box.text));
             return box.defaultButton;
         }
-        QMessageBox dialog(QApplication::activeWindow());
+        QMessageBox dialog(ownerWindow());
         dialog.setWindowTitle(box.caption);
         dialog.setText(box.text);
         switch (box.icon) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+class QObject;
+
+namespace fb {
+class Dataset;
+class Statement;
+} // namespace fb
+
+namespace db {
+
+// Components of a task data module bound to the audio database and its
+// transaction of the connection module, named for findChild.
+fb::Statement* newAudioStatement(QObject* owner, const char* name, const QStringList& lines);
+// Binds a dataset (query or table) made by the caller the same way.
+void bindToAudio(fb::Dataset* dataset, const char* name);
+
+} // namespace db
