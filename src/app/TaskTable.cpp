@@ -1,6 +1,9 @@
 #include "app/TaskTable.h"
 
 #include "app/GuidTask.h"
+#include "housekeeping/HousekeepingTasks.h"
+#include "library/LibraryTasks.h"
+#include "rundown/RundownTasks.h"
 
 namespace app {
 
@@ -17,15 +20,15 @@ int notAvailable(const QStringList&)
 const std::vector<Task>& taskTable()
 {
     static const std::vector<Task> table = {
-        {"DELETECOMERCIAIS", notAvailable},
-        {"MANUTENCAOIRRADIACAO", notAvailable},
-        {"BREAKS", notAvailable},
-        {"BREAKROTEIROAUTOMATICO", notAvailable},
-        {"GERATXTVINHETAS", notAvailable},
+        {"DELETECOMERCIAIS", housekeeping::runDeleteComerciais},
+        {"MANUTENCAOIRRADIACAO", housekeeping::runManutencaoIrradiacao},
+        {"BREAKS", rundown::runBreaks},
+        {"BREAKROTEIROAUTOMATICO", rundown::runBreakRoteiroAutomatico},
+        {"GERATXTVINHETAS", library::runGeraTxtVinhetas},
         {"IRRADIACAO", notAvailable},
-        {"MOVEROBSOLETOS", notAvailable},
-        {"ATUALIZAAUDIO", notAvailable},
-        {"FECHAADM", notAvailable},
+        {"MOVEROBSOLETOS", library::runMoveObsoletos},
+        {"ATUALIZAAUDIO", housekeeping::runAtualizaAudio},
+        {"FECHAADM", housekeeping::runFechaAdm},
         {"GUID", runGuidTask},
     };
     return table;
