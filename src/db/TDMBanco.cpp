@@ -5,6 +5,7 @@
 #include "fb/Database.h"
 #include "fb/Statement.h"
 #include "fb/Transaction.h"
+#include "ui/Application.h"
 #include "ui/MessageService.h"
 
 namespace {
@@ -55,14 +56,15 @@ TDMBanco::TDMBanco(QObject* parent) : QObject(parent)
 
 TDMBanco::~TDMBanco()
 {
-    // Closing commits what is still running, administrative first as created last.
-    try {
-        DB_Adm->close();
-    } catch (const std::exception&) {
-    }
-    try {
-        DB_Audio->close();
-    } catch (const std::exception&) {
+    // Closing commits what is still running. Work that cannot be committed
+    // is lost: the run says so and ends with status 1.
+    for (fb::Database* database : {DB_Adm, DB_Audio}) {
+        try {
+            database->close();
+        } catch (const std::exception& error) {
+            ui::MessageService::showError(QString::fromUtf8(error.what()));
+            ui::Application::setExitStatus(1);
+        }
     }
     if (theInstance == this)
         theInstance = nullptr;

@@ -7,6 +7,7 @@
 #include "fb/Statement.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestDatabase.h"
+#include "ui/Application.h"
 #include "ui/ScriptedAnswerer.h"
 
 #include <QDir>
@@ -119,6 +120,28 @@ TEST_F(ConnectionModule, WorkStillRunningIsCommittedWhenTheModuleEnds)
         banco.Q_GravaGUID->execute();
     }
     EXPECT_EQ(adm.scalar("SELECT CFG_GUID FROM TB_Configuracao").toByteArray(), QByteArray("pendente"));
+}
+
+TEST_F(ConnectionModule, WorkThatCannotBeCommittedAtTheEndIsReported)
+{
+    TestDatabase adm(folder.file("adm.fdb"), TestDatabase::Kind::Adm);
+    adm.execute("INSERT INTO TB_Configuracao (CFG_CODIGO, CFG_GUID) VALUES (1, 'velho')");
+    adm.execute("CREATE EXCEPTION E_RECUSADO 'commit recusado'");
+    adm.execute("CREATE TRIGGER T_RECUSA ON TRANSACTION COMMIT AS BEGIN "
+                "IF (EXISTS (SELECT 1 FROM TB_Configuracao WHERE CFG_GUID = 'falha')) THEN EXCEPTION E_RECUSADO; END");
+    folder.writeIni("BaseAdm.ini", adm.location());
+    ui::Application::clearTerminate();
+    {
+        TDMBanco banco;
+        banco.Q_GravaGUID->setParam("Guid", QByteArray("falha"));
+        banco.Q_GravaGUID->execute();
+    }
+    ASSERT_EQ(answers.boxes().size(), 1);
+    EXPECT_EQ(answers.boxes()[0].icon, ui::MessageBox::Icon::Error);
+    EXPECT_TRUE(answers.boxes()[0].text.contains("commit recusado")) << answers.boxes()[0].text.toStdString();
+    EXPECT_EQ(ui::Application::exitStatus(), 1);
+    EXPECT_EQ(adm.scalar("SELECT CFG_GUID FROM TB_Configuracao").toByteArray(), QByteArray("velho"));
+    ui::Application::clearTerminate();
 }
 
 TEST_F(ConnectionModule, BuiltInLocationsStayWithoutIniFiles)
