@@ -1,15 +1,28 @@
 #pragma once
 
-// Small helpers shared by the benchmark programs: timing whole commands and
-// creating embedded databases with isql-fb.
+// Small helpers shared by the benchmark programs: timing whole commands,
+// creating embedded databases, setting up a program folder with its own copy
+// of sonavex-util.
 
+#include "fb/Client.h"
+#include "fb/Database.h"
+#include "fb/Statement.h"
+#include "fb/Transaction.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
+
+#include <sys/resource.h>
 
 namespace bench {
 
@@ -44,14 +57,136 @@ inline void runProgram(const QString& program, const QStringList& arguments, con
     }
 }
 
+// Writes a file, making its folder first; aborts the benchmark when it cannot.
 inline void writeFile(const QString& path, const QByteArray& content)
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         std::exit(2);
     }
-    file.write(content);
+}
+
+// The text of BaseAudio.ini / BaseAdm.ini pointing at a database.
+inline QByteArray iniText(const QByteArray& location)
+{
+    return "[BANCO]\r\nCAMINHO=" + location + "\r\n";
+}
+
+// The sonavex-util built beside the benchmark programs.
+inline QString builtProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/sonavex-util");
+}
+
+// Copies the executable into a folder, which becomes the program folder of
+// the copy (the program looks for its files beside its executable). Returns
+// the copy's path, or an empty string when the copy fails.
+inline QString copyProgram(const QString& executable, const QString& folder)
+{
+    const QString copy = folder + QStringLiteral("/sonavex-util");
+    if (!QFile::copy(executable, copy))
+        return {};
+    QFile::setPermissions(copy, QFile::permissions(executable));
+    return copy;
+}
+
+// An empty embedded database (dialect 1, page size 8192) made through the
+// client library, left closed.
+inline void createEmptyDatabase(const QString& path)
+{
+    fb::Status status;
+    const QByteArray create = "CREATE DATABASE '" + QFile::encodeName(path) + "' USER 'SYSDBA' PAGE_SIZE 8192";
+    Firebird::IAttachment* attachment = fb::util()->executeCreateDatabase(
+        &status, static_cast<unsigned>(create.size()), create.constData(), 1, nullptr);
+    attachment->detach(&status);
+}
+
+// A connection of its own to one database, with a transaction and a
+// statement on it.
+struct Connection {
+    explicit Connection(const QByteArray& location)
+    {
+        database.setLocation(location);
+        transaction.setDatabase(&database);
+        statement.setDatabase(&database);
+        statement.setTransaction(&transaction);
+    }
+    // Commits the work and closes the connection.
+    void finish()
+    {
+        transaction.commit();
+        database.close();
+    }
+
+    fb::Database database;
+    fb::Transaction transaction;
+    fb::Statement statement;
+};
+
+// Milliseconds of processor time (user + system) of the ended child processes.
+inline double childrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+struct TimedRun {
+    bool finished = false; // false when it ran past the time allowed
+    int exitCode = -1;     // -1 when it crashed or did not finish
+    double wallMs = 0;     // start to exit
+    double cpuMs = 0;      // user and system time of the child
+    QByteArray output;
+    QByteArray errors;
+};
+
+// Runs a program to its end on the offscreen platform and times it. With an
+// error file, the output is thrown away and the errors go to that file (a
+// chatty run then costs no reading in this process); they are read back
+// after the timing.
+inline TimedRun timeProgram(const QString& program, const QStringList& arguments, const QString& workingDir = {},
+                            int timeoutMs = -1, const QString& errorFile = {})
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    if (!workingDir.isEmpty())
+        process.setWorkingDirectory(workingDir);
+    if (!errorFile.isEmpty()) {
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(errorFile);
+    }
+    TimedRun run;
+    const double cpuBefore = childrenCpuMs();
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    run.finished = process.waitForFinished(timeoutMs);
+    run.wallMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    run.cpuMs = childrenCpuMs() - cpuBefore;
+    if (run.finished && process.exitStatus() == QProcess::NormalExit)
+        run.exitCode = process.exitCode();
+    if (errorFile.isEmpty()) {
+        run.output = process.readAllStandardOutput();
+        run.errors = process.readAllStandardError();
+    } else {
+        QFile errors(errorFile);
+        if (errors.open(QIODevice::ReadOnly))
+            run.errors = errors.readAll();
+    }
+    return run;
+}
+
+// The middle value (the upper one of an even count).
+template <typename T>
+T median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 // Runs an isql script (dialect 1) on no database: the script connects or creates.

@@ -9,22 +9,16 @@
 //
 //   bench_atualiza [statements=20000] [rounds=3] [path of sonavex-util]
 
-#include "fb/Database.h"
-#include "fb/Statement.h"
-#include "fb/Transaction.h"
+#include "BenchSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -67,35 +61,18 @@ struct Times {
     qint64 cpuMs = 0;
 };
 
-qint64 childrenCpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
-}
-
+// Output thrown away and errors into a file, so that the update's chatter
+// costs nothing in this process.
 bool runProcess(const QString& program, const QStringList& arguments, const QString& folder, Times* times)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(folder + "/errors.txt");
-    const qint64 cpuBefore = childrenCpuMs();
-    QElapsedTimer timer;
-    timer.start();
-    process.start(program, arguments);
-    if (!process.waitForFinished(30 * 60 * 1000))
+    const bench::TimedRun run = bench::timeProgram(program, arguments, folder, 30 * 60 * 1000, folder + "/errors.txt");
+    if (!run.finished)
         return false;
-    times->wallMs = timer.elapsed();
-    times->cpuMs = childrenCpuMs() - cpuBefore;
-    const bool ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    QFile errors(folder + "/errors.txt");
-    if (!ok && errors.open(QIODevice::ReadOnly))
-        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), errors.read(2000).constData());
+    times->wallMs = static_cast<qint64>(run.wallMs);
+    times->cpuMs = std::llround(run.cpuMs);
+    const bool ok = run.exitCode == 0;
+    if (!ok)
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), run.errors.left(2000).constData());
     return ok;
 }
 
@@ -114,27 +91,15 @@ bool createDatabase(const QString& path)
 
 QString summary(const QString& path)
 {
-    fb::Database database;
-    database.setLocation(QFile::encodeName(path));
-    fb::Transaction transaction;
-    transaction.setDatabase(&database);
-    fb::Statement statement;
-    statement.setDatabase(&database);
-    statement.setTransaction(&transaction);
+    bench::Connection connection(QFile::encodeName(path));
+    fb::Statement& statement = connection.statement;
     statement.setSql({"SELECT COUNT(*), SUM(VALOR), SUM(CHAR_LENGTH(NOME)), MAX(DATA) FROM TB_BENCH"});
     statement.execute();
     QString text = QStringLiteral("%1 rows, sum %2, names %3, last %4")
                        .arg(statement.result(0).toString(), statement.result(1).toString(),
                             statement.result(2).toString(), statement.result(3).toDateTime().toString("yyyy-MM-dd"));
-    transaction.commit();
-    database.close();
+    connection.finish();
     return text;
-}
-
-qint64 median(std::vector<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace
@@ -146,7 +111,7 @@ int main(int argc, char** argv)
     const int statements = arguments.size() > 1 ? arguments[1].toInt() : 20000;
     const int rounds = arguments.size() > 2 ? arguments[2].toInt() : 3;
     const QString executable =
-        arguments.size() > 3 ? arguments[3] : QCoreApplication::applicationDirPath() + "/sonavex-util";
+        arguments.size() > 3 ? arguments[3] : bench::builtProgram();
     if (statements < 10 || rounds < 1 || !QFile::exists(executable)) {
         std::fprintf(stderr, "usage: bench_atualiza [statements>=10] [rounds>=1] [sonavex-util]\n");
         return 2;
@@ -158,8 +123,8 @@ int main(int argc, char** argv)
     const QString isqlFolder = work.filePath("isql");
     QDir().mkpath(programFolder);
     QDir().mkpath(isqlFolder);
-    const QString program = programFolder + "/sonavex-util";
-    if (!QFile::copy(executable, program)) {
+    const QString program = bench::copyProgram(executable, programFolder);
+    if (program.isEmpty()) {
         std::fprintf(stderr, "cannot copy %s\n", qPrintable(executable));
         return 1;
     }
@@ -214,8 +179,8 @@ int main(int argc, char** argv)
                     static_cast<long long>(ourMedian), static_cast<long long>(theirMedian),
                     theirMedian > 0 ? double(ourMedian) / double(theirMedian) : 0.0);
     };
-    report("wall", median(ourWall), median(theirWall));
-    report("cpu ", median(ourCpu), median(theirCpu));
+    report("wall", bench::median(ourWall), bench::median(theirWall));
+    report("cpu ", bench::median(ourCpu), bench::median(theirCpu));
     std::printf("ATUALIZAAUDIO database: %s\nisql-fb database:       %s\n", qPrintable(ourSummary),
                 qPrintable(theirSummary));
     if (ourSummary != theirSummary) {

@@ -7,69 +7,39 @@
 //
 // Runs alternate between the two so that disk and cache effects fall on both.
 
-#include "fb/Database.h"
-#include "fb/Statement.h"
-#include "fb/Transaction.h"
+#include "BenchSupport.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
 #include <stdexcept>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
-        throw std::runtime_error("cannot write " + path.toStdString());
-}
+using bench::writeFile;
 
 struct Timing {
     double wall = 0; // ms, start to exit
     double cpu = 0;  // ms of user and system time of the child
 };
 
-double childCpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
-}
-
-// Runs a program to its end and times it.
+// Runs a program to its end and times it; a failed run ends the benchmark.
 Timing timed(const QString& program, const QStringList& arguments, const QString& workingFolder = {})
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(environment);
-    if (!workingFolder.isEmpty())
-        process.setWorkingDirectory(workingFolder);
-    const double cpuBefore = childCpuMs();
-    QElapsedTimer clock;
-    clock.start();
-    process.start(program, arguments);
-    if (!process.waitForFinished(300000))
+    const bench::TimedRun run = bench::timeProgram(program, arguments, workingFolder, 300000);
+    if (!run.finished)
         throw std::runtime_error(program.toStdString() + " did not finish");
-    const Timing elapsed{static_cast<double>(clock.nsecsElapsed()) / 1e6, childCpuMs() - cpuBefore};
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw std::runtime_error(program.toStdString() + " failed: " + process.readAllStandardError().toStdString() +
-                                 process.readAllStandardOutput().toStdString());
-    return elapsed;
+    if (run.exitCode != 0)
+        throw std::runtime_error(program.toStdString() + " failed: " + run.errors.toStdString() +
+                                 run.output.toStdString());
+    return {run.wallMs, run.cpuMs};
 }
 
 // A database file made by isql-fb from one of the suite's schema files.
@@ -94,20 +64,14 @@ void copyFresh(const QString& from, const QString& to)
 
 qlonglong countRows(const QString& databasePath, const QDate& day)
 {
-    fb::Database database;
-    database.setLocation(databasePath.toLocal8Bit());
-    database.setDialect(1);
-    fb::Transaction transaction;
-    transaction.setDatabase(&database);
-    fb::Statement count;
-    count.setDatabase(&database);
-    count.setTransaction(&transaction);
+    bench::Connection connection(databasePath.toLocal8Bit());
+    connection.database.setDialect(1);
+    fb::Statement& count = connection.statement;
     count.setSql({"SELECT COUNT(*) FROM TB_BREAK WHERE BREAK_DATA = :Data"});
     count.setParam("Data", QDateTime(day, QTime(0, 0)));
     count.execute();
     const qlonglong rows = count.result(0).toLongLong();
-    transaction.commit();
-    database.close();
+    connection.finish();
     return rows;
 }
 
@@ -166,7 +130,7 @@ int main(int argc, char** argv)
         else if (arguments[i] == "--schema")
             schemaDir = arguments[i + 1];
     }
-    const QString executable = QCoreApplication::applicationDirPath() + "/sonavex-util";
+    const QString executable = bench::builtProgram();
     if (!QFileInfo::exists(executable)) {
         std::fprintf(stderr, "build sonavex-util first (%s)\n", qPrintable(executable));
         return 2;
@@ -182,11 +146,11 @@ int main(int argc, char** argv)
         // The program's folder: its copy of the executable and the INI files.
         const QString program = scratch.path() + "/program";
         QDir().mkpath(program);
-        QFile::copy(executable, program + "/sonavex-util");
-        QFile::setPermissions(program + "/sonavex-util", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (bench::copyProgram(executable, program).isEmpty())
+            throw std::runtime_error("cannot copy " + executable.toStdString());
         const QString programAudio = program + "/audio.fdb";
-        writeFile(program + "/BaseAudio.ini", "[BANCO]\r\nCAMINHO=" + programAudio.toLocal8Bit() + "\r\n");
-        writeFile(program + "/BaseAdm.ini", "[BANCO]\r\nCAMINHO=" + admDatabase.toLocal8Bit() + "\r\n");
+        writeFile(program + "/BaseAudio.ini", bench::iniText(programAudio.toLocal8Bit()));
+        writeFile(program + "/BaseAdm.ini", bench::iniText(admDatabase.toLocal8Bit()));
 
         const QDate day = QDate::currentDate().addDays(5);
         const QByteArray lineFile = dayFile(lines);

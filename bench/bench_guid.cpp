@@ -10,7 +10,7 @@
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const QString executable = argc > 1 ? argv[1] : QCoreApplication::applicationDirPath() + "/sonavex-util";
+    const QString executable = argc > 1 ? argv[1] : bench::builtProgram();
     QTemporaryDir dir;
     const QByteArray db = (dir.path() + "/adm.fdb").toLocal8Bit();
     bench::writeFile(dir.path() + "/create.sql",
@@ -20,12 +20,11 @@ int main(int argc, char** argv)
     bench::isql(dir.path() + "/create.sql");
     bench::writeFile(dir.path() + "/update.sql", "CONNECT '" + db + "' USER 'SYSDBA';\n"
                                                  "Update TB_Configuracao set CFG_GUID = 'x';\nCOMMIT;\n");
-    bench::writeFile(dir.path() + "/BaseAdm.ini", "[BANCO]\r\nCAMINHO=" + db + "\r\n");
-    QFile::copy(executable, dir.path() + "/sonavex-util");
-    QFile::setPermissions(dir.path() + "/sonavex-util", QFile::permissions(executable));
+    bench::writeFile(dir.path() + "/BaseAdm.ini", bench::iniText(db));
+    const QString program = bench::copyProgram(executable, dir.path());
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    auto ours = [&] { bench::runProgram(dir.path() + "/sonavex-util", {"GUID", "x"}, dir.path()); };
+    auto ours = [&] { bench::runProgram(program, {"GUID", "x"}, dir.path()); };
     auto theirs = [&] { bench::isql(dir.path() + "/update.sql"); };
     ours();
     theirs();

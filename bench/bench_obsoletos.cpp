@@ -11,11 +11,9 @@
 // fresh folder). Exits with 1 when the larger size costs more than 2.6 times
 // the smaller.
 
+#include "BenchSupport.h"
 #include "db/ProgramFolder.h"
 #include "db/TDMBanco.h"
-#include "fb/Client.h"
-#include "fb/Database.h"
-#include "fb/Transaction.h"
 #include "library/TDM_Obsoletos.h"
 #include "library/TFrmMoveObsoletos.h"
 #include "ui/Application.h"
@@ -26,7 +24,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -44,16 +41,10 @@ QString entryName(int folder, int i)
 
 void createDatabase(const QString& path, int perFolder)
 {
-    fb::Status status;
-    const QByteArray create = "CREATE DATABASE '" + QFile::encodeName(path) + "' USER 'SYSDBA' PAGE_SIZE 8192";
-    Firebird::IAttachment* attachment = fb::util()->executeCreateDatabase(
-        &status, static_cast<unsigned>(create.size()), create.constData(), 1, nullptr);
-    attachment->detach(&status);
-
-    fb::Database database;
-    database.setLocation(QFile::encodeName(path));
-    fb::Transaction transaction;
-    transaction.setDatabase(&database);
+    bench::createEmptyDatabase(path);
+    bench::Connection connection(QFile::encodeName(path));
+    fb::Database& database = connection.database;
+    fb::Transaction& transaction = connection.transaction;
     for (const char* ddl :
          {"CREATE TABLE TB_VINHETAS (VIN_CODIGO INTEGER NOT NULL, VIN_NOME VARCHAR(45), VIN_TEMPO VARCHAR(5), "
           "VIN_TIPO VARCHAR(1), VIN_ARQUIVO VARCHAR(256), CAV_CODIGO INTEGER, VIN_SEGUNDOS INTEGER, "
@@ -92,11 +83,9 @@ Sample runOnce(int entries)
     const QString database = dir.filePath(QStringLiteral("audio.fdb"));
     createDatabase(database, perFolder);
     auto write = [&](const QString& relative, const QByteArray& content) {
-        QFile file(dir.filePath(relative));
-        file.open(QIODevice::WriteOnly);
-        file.write(content);
+        bench::writeFile(dir.filePath(relative), content);
     };
-    write(QStringLiteral("BaseAudio.ini"), "[BANCO]\r\nCAMINHO=" + QFile::encodeName(database) + "\r\n");
+    write(QStringLiteral("BaseAudio.ini"), bench::iniText(QFile::encodeName(database)));
     QDir(dir.path()).mkdir(QStringLiteral("txt"));
     QByteArray list;
     for (int i = 0; i < perFolder; i += 2) {
@@ -131,12 +120,6 @@ Sample runOnce(int entries)
     return sample;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -165,8 +148,8 @@ int main(int argc, char** argv)
             std::printf("%d entries, run %d: press %.3f s (list reload on show %.3f s)\n", sizes[s], run + 1,
                         sample.pressSeconds, sample.showSeconds);
         }
-        medians[s] = median(presses);
-        std::printf("%d entries: press %.3f s (median), reload %.3f s\n", sizes[s], medians[s], median(shows));
+        medians[s] = bench::median(presses);
+        std::printf("%d entries: press %.3f s (median), reload %.3f s\n", sizes[s], medians[s], bench::median(shows));
     }
     const double ratio = medians[1] / medians[0];
     std::printf("press %d / %d entries: %.2f (size ratio %.2f, goal about 2)\n", sizes[1], sizes[0], ratio,

@@ -4,13 +4,13 @@
 //
 //   bench_script_runner [statements]
 
+#include "BenchSupport.h"
 #include "fb/ScriptRunner.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -55,12 +55,7 @@ int main(int argc, char** argv)
     isqlFile.write(makeScript(QFile::encodeName(folder.filePath("isql.fdb")), statements));
     isqlFile.close();
 
-    QElapsedTimer timer;
-    timer.start();
-    QProcess isql;
-    isql.start("/usr/bin/isql-fb", {"-q", "-i", isqlScript});
-    isql.waitForFinished(-1);
-    const double isqlSeconds = double(timer.elapsed()) / 1000.0;
+    const double isqlSeconds = bench::timeProgram("/usr/bin/isql-fb", {"-q", "-i", isqlScript}).wallMs / 1000.0;
 
     fb::ScriptRunner runner;
     int errors = 0;
@@ -70,7 +65,8 @@ int main(int argc, char** argv)
         return true;
     });
     runner.setScript(makeScript(QFile::encodeName(folder.filePath("runner.fdb")), statements));
-    timer.restart();
+    QElapsedTimer timer;
+    timer.start();
     runner.execute();
     runner.close();
     const double runnerSeconds = double(timer.elapsed()) / 1000.0;

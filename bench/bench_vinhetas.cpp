@@ -8,19 +8,14 @@
 // runs both programs alternately and prints the median times. Exits with 1
 // when the program takes more than half of isql's time.
 
-#include "fb/Client.h"
-#include "fb/Database.h"
-#include "fb/Transaction.h"
+#include "BenchSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -28,16 +23,10 @@ namespace {
 
 void createDatabase(const QString& path, int rows)
 {
-    fb::Status status;
-    const QByteArray create = "CREATE DATABASE '" + QFile::encodeName(path) + "' USER 'SYSDBA' PAGE_SIZE 8192";
-    Firebird::IAttachment* attachment = fb::util()->executeCreateDatabase(
-        &status, static_cast<unsigned>(create.size()), create.constData(), 1, nullptr);
-    attachment->detach(&status);
-
-    fb::Database database;
-    database.setLocation(QFile::encodeName(path));
-    fb::Transaction transaction;
-    transaction.setDatabase(&database);
+    bench::createEmptyDatabase(path);
+    bench::Connection connection(QFile::encodeName(path));
+    fb::Database& database = connection.database;
+    fb::Transaction& transaction = connection.transaction;
     database.executeImmediate(transaction.handle(),
                               "CREATE TABLE TB_VINHETAS (VIN_CODIGO INTEGER NOT NULL, VIN_NOME VARCHAR(45), "
                               "VIN_TEMPO VARCHAR(5), VIN_TIPO VARCHAR(1), VIN_ARQUIVO VARCHAR(256), "
@@ -52,38 +41,7 @@ void createDatabase(const QString& path, int rows)
             "'vinheta_' || :I || '_versao_final_' || CAST(MOD(:I, 7) AS INTEGER) || '.mp3', "
             "MOD(:I, 20), MOD(:I, 300)); "
             "I = I + 1; END END");
-    transaction.commit();
-    database.close();
-}
-
-struct Timed {
-    double seconds = 0;
-    int exitCode = -1;
-    QByteArray errors;
-};
-
-Timed timeProcess(const QString& program, const QStringList& arguments, const QString& folder)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    QElapsedTimer clock;
-    clock.start();
-    process.start(program, arguments);
-    process.waitForFinished(-1);
-    Timed timed;
-    timed.seconds = clock.nsecsElapsed() / 1e9;
-    timed.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    timed.errors = process.readAllStandardError();
-    return timed;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    connection.finish();
 }
 
 } // namespace
@@ -96,36 +54,31 @@ int main(int argc, char** argv)
     const int runs = arguments.size() > 2 ? arguments[2].toInt() : 3;
 
     QTemporaryDir folder;
-    const QString program = folder.filePath(QStringLiteral("sonavex-util"));
-    if (!QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/sonavex-util"), program)) {
+    const QString program = bench::copyProgram(bench::builtProgram(), folder.path());
+    if (program.isEmpty()) {
         std::fprintf(stderr, "sonavex-util not found beside this program\n");
         return 2;
     }
     const QString database = folder.filePath(QStringLiteral("audio.fdb"));
     std::printf("building %d rows of TB_VINHETAS...\n", rows);
     createDatabase(database, rows);
-    QFile ini(folder.filePath(QStringLiteral("BaseAudio.ini")));
-    ini.open(QIODevice::WriteOnly);
-    ini.write("[BANCO]\r\nCAMINHO=" + QFile::encodeName(database) + "\r\n");
-    ini.close();
+    bench::writeFile(folder.filePath(QStringLiteral("BaseAudio.ini")), bench::iniText(QFile::encodeName(database)));
     QDir(folder.path()).mkdir(QStringLiteral("txt"));
 
     const QString isqlOutput = folder.filePath(QStringLiteral("isql-output.txt"));
     const QString script = folder.filePath(QStringLiteral("select.sql"));
-    QFile scriptFile(script);
-    scriptFile.open(QIODevice::WriteOnly);
-    scriptFile.write("OUTPUT " + QFile::encodeName(isqlOutput) +
-                     ";\nSELECT VIN_CODIGO, VIN_NOME, VIN_TEMPO, VIN_TIPO, VIN_ARQUIVO, VIN_SEGUNDOS "
-                     "FROM TB_VINHETAS ORDER BY VIN_CODIGO;\nOUTPUT;\n");
-    scriptFile.close();
+    bench::writeFile(script, "OUTPUT " + QFile::encodeName(isqlOutput) +
+                                 ";\nSELECT VIN_CODIGO, VIN_NOME, VIN_TEMPO, VIN_TIPO, VIN_ARQUIVO, VIN_SEGUNDOS "
+                                 "FROM TB_VINHETAS ORDER BY VIN_CODIGO;\nOUTPUT;\n");
 
     std::vector<double> ours, isql;
     for (int run = 0; run <= runs; ++run) { // the first round warms the caches and is not counted
-        Timed list = timeProcess(program, {QStringLiteral("GERATXTVINHETAS")}, folder.path());
-        Timed select = timeProcess(QStringLiteral("isql-fb"),
-                                   {QStringLiteral("-q"), QStringLiteral("-u"), QStringLiteral("SYSDBA"),
-                                    QStringLiteral("-i"), script, database},
-                                   folder.path());
+        const bench::TimedRun list = bench::timeProgram(program, {QStringLiteral("GERATXTVINHETAS")}, folder.path());
+        const bench::TimedRun select = bench::timeProgram(QStringLiteral("isql-fb"),
+                                                          {QStringLiteral("-q"), QStringLiteral("-u"),
+                                                           QStringLiteral("SYSDBA"), QStringLiteral("-i"), script,
+                                                           database},
+                                                          folder.path());
         if (list.exitCode != 0 || select.exitCode != 0) {
             std::fprintf(stderr, "a run failed: sonavex-util %d, isql-fb %d\n%s\n", list.exitCode, select.exitCode,
                          list.errors.constData());
@@ -137,15 +90,16 @@ int main(int argc, char** argv)
             return 2;
         }
         if (run > 0) {
-            ours.push_back(list.seconds);
-            isql.push_back(select.seconds);
+            ours.push_back(list.wallMs / 1e3);
+            isql.push_back(select.wallMs / 1e3);
         }
-        std::printf("round %d: sonavex-util %.3f s, isql-fb %.3f s%s\n", run, list.seconds, select.seconds,
+        std::printf("round %d: sonavex-util %.3f s, isql-fb %.3f s%s\n", run, list.wallMs / 1e3, select.wallMs / 1e3,
                     run == 0 ? " (warm-up)" : "");
     }
-    const double ratio = median(ours) / median(isql);
+    const double ratio = bench::median(ours) / bench::median(isql);
     std::printf("rows %d: GERATXTVINHETAS %.3f s, isql-fb OUTPUT %.3f s (isql file %lld bytes), ratio %.2f "
                 "(goal <= 0.50)\n",
-                rows, median(ours), median(isql), static_cast<long long>(QFileInfo(isqlOutput).size()), ratio);
+                rows, bench::median(ours), bench::median(isql), static_cast<long long>(QFileInfo(isqlOutput).size()),
+                ratio);
     return ratio <= 0.5 ? 0 : 1;
 }

@@ -3,71 +3,59 @@
 #include "fb/Database.h"
 #include "fb/Statement.h"
 #include "fb/Transaction.h"
-#include "ui/Application.h"
 
 #include <QDir>
 
-using testing_support::TestDatabase;
+namespace {
 
-void LibraryFixture::SetUp()
-{
-    ui::Application::clearTerminate();
-    audio = std::make_unique<TestDatabase>(folder.file("audio.fdb"), TestDatabase::Kind::Audio);
-    adm = std::make_unique<TestDatabase>(folder.file("adm.fdb"), TestDatabase::Kind::Adm);
-    folder.writeIni("BaseAudio.ini", audio->location());
-    folder.writeIni("BaseAdm.ini", adm->location());
-    answers = std::make_unique<ui::ScriptedAnswerer>();
-}
-
-void LibraryFixture::TearDown()
-{
-    answers.reset();
-    ui::Application::clearTerminate();
-}
-
-void LibraryFixture::addJingles(const QList<Jingle>& jingles) const
+// One INSERT a row on a connection of its own, committed at the end;
+// `bind` sets the parameters of each row.
+template <typename Row, typename Bind>
+void insertRows(const QByteArray& location, const QStringList& sql, const QList<Row>& rows, Bind bind)
 {
     fb::Database database;
-    database.setLocation(audio->location());
+    database.setLocation(location);
     fb::Transaction transaction;
     transaction.setDatabase(&database);
     fb::Statement insert;
     insert.setDatabase(&database);
     insert.setTransaction(&transaction);
-    insert.setSql({"INSERT INTO TB_VINHETAS (VIN_CODIGO, VIN_NOME, VIN_TEMPO, VIN_TIPO, VIN_ARQUIVO, CAV_CODIGO,",
-                   " VIN_SEGUNDOS) VALUES (:C, :N, :T, :P, :A, :V, :S)"});
-    for (const Jingle& jingle : jingles) {
-        insert.setParam("C", jingle.codigo);
-        insert.setParam("N", jingle.nome);
-        insert.setParam("T", jingle.tempo);
-        insert.setParam("P", jingle.tipo);
-        insert.setParam("A", jingle.arquivo);
-        insert.setParam("V", jingle.cavCodigo);
-        insert.setParam("S", jingle.segundos);
+    insert.setSql(sql);
+    for (const Row& row : rows) {
+        bind(insert, row);
         insert.execute();
     }
     transaction.commit();
     database.close();
+}
+
+} // namespace
+
+void LibraryFixture::addJingles(const QList<Jingle>& jingles) const
+{
+    insertRows(audio->location(),
+               {"INSERT INTO TB_VINHETAS (VIN_CODIGO, VIN_NOME, VIN_TEMPO, VIN_TIPO, VIN_ARQUIVO, CAV_CODIGO,",
+                " VIN_SEGUNDOS) VALUES (:C, :N, :T, :P, :A, :V, :S)"},
+               jingles, [](fb::Statement& insert, const Jingle& jingle) {
+                   insert.setParam("C", jingle.codigo);
+                   insert.setParam("N", jingle.nome);
+                   insert.setParam("T", jingle.tempo);
+                   insert.setParam("P", jingle.tipo);
+                   insert.setParam("A", jingle.arquivo);
+                   insert.setParam("V", jingle.cavCodigo);
+                   insert.setParam("S", jingle.segundos);
+               });
 }
 
 void LibraryFixture::addDevices(const QList<QByteArray>& arquivos) const
 {
-    fb::Database database;
-    database.setLocation(audio->location());
-    fb::Transaction transaction;
-    transaction.setDatabase(&database);
-    fb::Statement insert;
-    insert.setDatabase(&database);
-    insert.setTransaction(&transaction);
-    insert.setSql({"INSERT INTO TB_DISPOSITIVO (DIS_CODIGO, DIS_ARQUIVO, DIS_TIPO) VALUES (:C, :A, 'C')"});
     int code = 1000;
-    for (const QByteArray& arquivo : arquivos) {
-        insert.setParam("C", code++);
-        insert.setParam("A", arquivo);
-        insert.execute();
-    }
-    transaction.commit();
-    database.close();
+    insertRows(audio->location(),
+               {"INSERT INTO TB_DISPOSITIVO (DIS_CODIGO, DIS_ARQUIVO, DIS_TIPO) VALUES (:C, :A, 'C')"}, arquivos,
+               [&code](fb::Statement& insert, const QByteArray& arquivo) {
+                   insert.setParam("C", code++);
+                   insert.setParam("A", arquivo);
+               });
 }
 
 QList<QByteArray> LibraryFixture::deviceFiles() const

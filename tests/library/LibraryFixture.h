@@ -1,14 +1,9 @@
 #pragma once
 
-#include "support/TempProgramFolder.h"
-#include "support/TestDatabase.h"
-#include "ui/ScriptedAnswerer.h"
+#include "support/TaskFixture.h"
 
 #include <QStringList>
 #include <QVariant>
-#include <gtest/gtest.h>
-
-#include <memory>
 
 // A row of TB_VINHETAS; a null QVariant stores NULL.
 struct Jingle {
@@ -21,14 +16,10 @@ struct Jingle {
     QVariant segundos;
 };
 
-// A program folder with an audio and an administrative database and their
-// INI files, for running the library windows in this process or the real
-// program there. Every message box is recorded.
-class LibraryFixture : public ::testing::Test {
+// The task set-up (program folder, audio and administrative databases, INI
+// files, recorded message boxes) with the library tables' rows at hand.
+class LibraryFixture : public testing_support::TaskFixture {
 public:
-    void SetUp() override;
-    void TearDown() override;
-
     void addJingles(const QList<Jingle>& jingles) const;
     // Rows of TB_DISPOSITIVO with the file names given, keys from 1000 up.
     void addDevices(const QList<QByteArray>& arquivos) const;
@@ -37,9 +28,4 @@ public:
 
     // Names of the entries of a folder under the program folder, sorted, dot-names included.
     QStringList entries(const QString& relative) const;
-
-    testing_support::TempProgramFolder folder;
-    std::unique_ptr<testing_support::TestDatabase> audio;
-    std::unique_ptr<testing_support::TestDatabase> adm;
-    std::unique_ptr<ui::ScriptedAnswerer> answers;
 };

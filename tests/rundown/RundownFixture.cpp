@@ -4,31 +4,22 @@
 #include "rundown/TDM_Breaks.h"
 #include "rundown/TFBreakRoteiroAutomatico.h"
 #include "rundown/TFBreaks.h"
-#include "ui/Application.h"
 #include "ui/Clock.h"
 
 #include <QDateTime>
 #include <QTest>
 #include <algorithm>
 
-using testing_support::TestDatabase;
-
 void RundownFixture::SetUp()
 {
     ui::Clock::reset();
-    ui::Application::clearTerminate();
-    audio = std::make_unique<TestDatabase>(folder.file("audio.fdb"), TestDatabase::Kind::Audio);
-    adm = std::make_unique<TestDatabase>(folder.file("adm.fdb"), TestDatabase::Kind::Adm);
-    folder.writeIni("BaseAudio.ini", audio->location());
-    folder.writeIni("BaseAdm.ini", adm->location());
-    answers = std::make_unique<ui::ScriptedAnswerer>();
+    TaskFixture::SetUp();
 }
 
 void RundownFixture::TearDown()
 {
-    answers.reset();
     ui::Clock::reset();
-    ui::Application::clearTerminate();
+    TaskFixture::TearDown();
 }
 
 void RundownFixture::addBreaks(const std::vector<std::string>& breaks) const

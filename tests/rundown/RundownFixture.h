@@ -1,20 +1,17 @@
 #pragma once
 
-#include "support/TempProgramFolder.h"
-#include "support/TestDatabase.h"
-#include "ui/ScriptedAnswerer.h"
+#include "support/TaskFixture.h"
 
 #include <QDate>
-#include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-// A program folder with audio and administrative databases and their INI
-// files, for running the rundown windows in this process. Breaks are written
-// and read as "yyyy-MM-dd|break|duration" texts ("<null>" for NULL).
-class RundownFixture : public ::testing::Test {
+// The task set-up (program folder, audio and administrative databases, INI
+// files, recorded message boxes) for running the rundown windows in this
+// process, with the clock back to the real time before and after. Breaks are
+// written and read as "yyyy-MM-dd|break|duration" texts ("<null>" for NULL).
+class RundownFixture : public testing_support::TaskFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -33,9 +30,4 @@ protected:
 
     static QByteArray dateText(const QDate& date) { return date.toString("dd/MM/yyyy").toLatin1(); }
     static std::string row(const QDate& date, const char* time, const char* duration);
-
-    testing_support::TempProgramFolder folder;
-    std::unique_ptr<testing_support::TestDatabase> audio;
-    std::unique_ptr<testing_support::TestDatabase> adm;
-    std::unique_ptr<ui::ScriptedAnswerer> answers;
 };
