@@ -41,6 +41,32 @@ private:
     std::unique_ptr<TDMBanco> banco_;
 };
 
+// A purge window's run: the connection module, the data module and the
+// window created in the order the run creates them, and destroyed in the
+// order the end of a run does (closing the connection commits what runs).
+template <typename DataModule, typename Window>
+class PurgeRunFixture : public PurgeFixture {
+protected:
+    void open()
+    {
+        connect();
+        dataModule = std::make_unique<DataModule>();
+        window = std::make_unique<Window>(dataModule.get());
+    }
+
+    void endRun()
+    {
+        window.reset();
+        dataModule.reset();
+        disconnect();
+    }
+
+    void TearDown() override { endRun(); }
+
+    std::unique_ptr<DataModule> dataModule;
+    std::unique_ptr<Window> window;
+};
+
 // Holds a row locked from another attachment: an update that is neither
 // committed nor rolled back until the lock goes.
 class RowLock {

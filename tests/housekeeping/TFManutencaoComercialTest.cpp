@@ -11,38 +11,16 @@
 
 namespace {
 
-using housekeeping_testing::PurgeFixture;
+using housekeeping_testing::PurgeRunFixture;
 using housekeeping_testing::RowLock;
 using ui::MessageBox;
 
 const QString failure = QStringLiteral("Não foi possível remover os dados obsoletos");
 
-class TFManutencaoComercialTest : public PurgeFixture {
+class TFManutencaoComercialTest : public PurgeRunFixture<TDM_DeletaComerciais, TFManutencaoComercial> {
 protected:
-    // Connection module, data module and window, as the run creates them.
-    void open()
-    {
-        connect();
-        dataModule = std::make_unique<TDM_DeletaComerciais>();
-        window = std::make_unique<TFManutencaoComercial>(dataModule.get());
-    }
-
-    // Destroys the objects in the order the end of a run does; closing the
-    // connection commits whatever is still running.
-    void endRun()
-    {
-        window.reset();
-        dataModule.reset();
-        disconnect();
-    }
-
-    void TearDown() override { endRun(); }
-
     QList<int> commercials() const { return keysOf("TB_COMERCIAL", "COM_CODIGO"); }
     QList<int> breaks() const { return keysOf("TB_BREAK", "BREAK_CODIGO"); }
-
-    std::unique_ptr<TDM_DeletaComerciais> dataModule;
-    std::unique_ptr<TFManutencaoComercial> window;
 };
 
 TEST_F(TFManutencaoComercialTest, WaitsWithTheButtonAndTheAnimationHidden)

@@ -13,7 +13,7 @@
 
 namespace {
 
-using housekeeping_testing::PurgeFixture;
+using housekeeping_testing::PurgeRunFixture;
 using housekeeping_testing::RowLock;
 using ui::MessageBox;
 
@@ -21,32 +21,10 @@ const QString question = QStringLiteral(
     "Essa exclusão apagará todos os comprovantes de irradiação anteriores a data escolhida. Confirma a exclusão?");
 const QString failure = QStringLiteral("Não foi possível remover os dados obsoletos");
 
-class TFManutencaoIrradiacaoTest : public PurgeFixture {
+class TFManutencaoIrradiacaoTest : public PurgeRunFixture<TDM_ManutencaoIrradiacao, TFManutencaoIrradiacao> {
 protected:
-    // Connection module, data module and window, as the run creates them.
-    void open()
-    {
-        connect();
-        dataModule = std::make_unique<TDM_ManutencaoIrradiacao>();
-        window = std::make_unique<TFManutencaoIrradiacao>(dataModule.get());
-    }
-
-    // Destroys the objects in the order the end of a run does; closing the
-    // connection commits whatever is still running.
-    void endRun()
-    {
-        window.reset();
-        dataModule.reset();
-        disconnect();
-    }
-
-    void TearDown() override { endRun(); }
-
     QList<int> airings() const { return keysOf("TB_IRRADIACAO", "IRR_CODIGO"); }
     QList<int> rightsLog() const { return keysOf("TB_ECAD", "ECA_CODIGO"); }
-
-    std::unique_ptr<TDM_ManutencaoIrradiacao> dataModule;
-    std::unique_ptr<TFManutencaoIrradiacao> window;
 };
 
 TEST_F(TFManutencaoIrradiacaoTest, WaitsWithTheDatePickerAndTheAnimationHidden)
