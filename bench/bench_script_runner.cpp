@@ -5,7 +5,7 @@
 //   bench_script_runner [statements]
 
 #include "BenchSupport.h"
-#include "fb/ScriptRunner.h"
+#include "fb/script/ScriptRunner.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "db/TDMBanco.h"
 #include "housekeeping/TDM_DeletaComerciais.h"
 #include "ui/Animation.h"
-#include "ui/Clock.h"
+#include "core/Clock.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -44,5 +44,5 @@ void TFManutencaoComercial::BitBtnPreencherClick()
 {
     // Everything dated before today goes; today's rows stay whatever their time.
     purge(purgingOuterHeight, DMBanco()->Trans_Audio, {dataModule_->Q_DeletaComercial, dataModule_->Q_DeletaBreak},
-          ui::Clock::today());
+          core::Clock::today());
 }

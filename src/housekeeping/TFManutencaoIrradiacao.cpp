@@ -3,7 +3,7 @@
 #include "db/TDMBanco.h"
 #include "housekeeping/TDM_ManutencaoIrradiacao.h"
 #include "ui/Animation.h"
-#include "ui/Clock.h"
+#include "core/Clock.h"
 #include "ui/MessageService.h"
 
 #include <QDateEdit>
@@ -76,7 +76,7 @@ void TFManutencaoIrradiacao::placeWidgets()
 
 void TFManutencaoIrradiacao::FormShow()
 {
-    MeData->setDate(ui::Clock::today().addDays(-daysBack));
+    MeData->setDate(core::Clock::today().addDays(-daysBack));
 }
 
 void TFManutencaoIrradiacao::BitBtnPreencherClick()

@@ -1,7 +1,7 @@
 #include "housekeeping/TFrmAtualiza.h"
 
 #include "db/ProgramFolder.h"
-#include "ui/Ansi.h"
+#include "core/Ansi.h"
 #include "ui/Application.h"
 #include "ui/MessageService.h"
 
@@ -116,7 +116,7 @@ void TFrmAtualiza::closeRunner()
 
 bool TFrmAtualiza::IBScriptExecuteError(const QString& errorText, const QByteArray& statementText)
 {
-    QString statement = ui::Ansi::decode(statementText.left(shownStatementLength));
+    QString statement = core::Ansi::decode(statementText.left(shownStatementLength));
     if (statementText.size() > shownStatementLength)
         statement += QStringLiteral(" ...");
     const QString message = QStringLiteral("Houve um erro no comando: ") + statement +

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fb/ScriptRunner.h"
+#include "fb/script/ScriptRunner.h"
 #include "ui/TaskWindow.h"
 
 class QFrame;

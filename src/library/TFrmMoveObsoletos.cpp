@@ -10,7 +10,7 @@
 #include "library/FolderListing.h"
 #include "library/ObsoleteFolder.h"
 #include "library/TDM_Obsoletos.h"
-#include "ui/Ansi.h"
+#include "core/Ansi.h"
 #include "ui/Application.h"
 #include "ui/DatasetGridModel.h"
 #include "ui/MessageService.h"
@@ -38,7 +38,7 @@ constexpr AudioFolder audioFolders[] = {
 
 QString rowText(fb::Dataset* dataset, const char* field)
 {
-    return ui::Ansi::decode(dataset->fieldByName(QLatin1String(field)).asBytes());
+    return core::Ansi::decode(dataset->fieldByName(QLatin1String(field)).asBytes());
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "rundown/RundownDay.h"
 
 #include "db/ProgramFolder.h"
-#include "ui/Ansi.h"
-#include "ui/ShortDateFormat.h"
+#include "core/Ansi.h"
+#include "core/ShortDateFormat.h"
 
 #include <QRegularExpression>
 
@@ -13,7 +13,7 @@ namespace {
 QString shown(const QByteArray& text)
 {
     constexpr qsizetype limit = 40;
-    QString readable = ui::Ansi::decode(text.left(limit));
+    QString readable = core::Ansi::decode(text.left(limit));
     for (QChar& c : readable)
         if (c.unicode() < 32)
             c = QLatin1Char(' ');
@@ -30,11 +30,11 @@ QDate RundownDay::parse(const QByteArray& text)
     // Checked on the bytes before any decoding: a text of other bytes is no date.
     const QString latin = QString::fromLatin1(text);
     if (text.size() != 10 || !shape.match(latin).hasMatch())
-        throw ui::DateConversionError(shown(text));
+        throw core::DateConversionError(shown(text));
     try {
-        return ui::ShortDateFormat::parse(latin);
-    } catch (const ui::DateConversionError&) {
-        throw ui::DateConversionError(shown(text));
+        return core::ShortDateFormat::parse(latin);
+    } catch (const core::DateConversionError&) {
+        throw core::DateConversionError(shown(text));
     }
 }
 

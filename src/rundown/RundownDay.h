@@ -12,7 +12,7 @@ class RundownDay {
 public:
     // The date of a rundown date text in the short date format in force. Only
     // two-digit day and month and a four-digit year are taken; anything else
-    // raises ui::DateConversionError naming the text (cut when very long).
+    // raises core::DateConversionError naming the text (cut when very long).
     static QDate parse(const QByteArray& text);
 
     // "txt/" + day and month of the date text + ".txt", found in the program

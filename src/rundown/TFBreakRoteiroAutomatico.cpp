@@ -8,8 +8,8 @@
 #include "rundown/RundownFile.h"
 #include "rundown/TDM_Breaks.h"
 #include "ui/Application.h"
-#include "ui/Clock.h"
-#include "ui/ShortDateFormat.h"
+#include "core/Clock.h"
+#include "core/ShortDateFormat.h"
 
 #include <QFileInfo>
 
@@ -24,7 +24,7 @@ TFBreakRoteiroAutomatico::TFBreakRoteiroAutomatico(TDM_Breaks* dataModule, QWidg
 
 void TFBreakRoteiroAutomatico::FormShow()
 {
-    ui::ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"), QLatin1Char('/'));
+    core::ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"), QLatin1Char('/'));
 }
 
 void TFBreakRoteiroAutomatico::FormActivate()
@@ -38,11 +38,11 @@ void TFBreakRoteiroAutomatico::FormActivate()
 
 void TFBreakRoteiroAutomatico::importToday()
 {
-    const QByteArray todayText = ui::ShortDateFormat::toText(ui::Clock::today()).toLatin1();
+    const QByteArray todayText = core::ShortDateFormat::toText(core::Clock::today()).toLatin1();
     const QString dayFile = RundownDay::dayFilePath(todayText);
     if (!QFileInfo(dayFile).isFile())
         return;
-    const QDate day = ui::ShortDateFormat::parse(QString::fromLatin1(todayText));
+    const QDate day = core::ShortDateFormat::parse(QString::fromLatin1(todayText));
     const QDateTime dayStart(day, QTime(0, 0));
 
     dataModule_->requireBreakTable();

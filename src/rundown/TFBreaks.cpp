@@ -11,8 +11,8 @@
 #include "rundown/TDM_Breaks.h"
 #include "ui/Animation.h"
 #include "ui/Application.h"
-#include "ui/Clock.h"
-#include "ui/ShortDateFormat.h"
+#include "core/Clock.h"
+#include "core/ShortDateFormat.h"
 
 #include <QFileInfo>
 #include <QVBoxLayout>
@@ -45,7 +45,7 @@ void TFBreaks::setVisible(bool visible)
 void TFBreaks::FormShow()
 {
     Animate1->start();
-    ui::ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"), QLatin1Char('/'));
+    core::ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"), QLatin1Char('/'));
     const bool done = ui::Application::guard([this] {
         const QString dateFile = db::ProgramFolder::find(QStringLiteral("Txt/DataRoteiro.txt"));
         if (!QFileInfo(dateFile).isFile())
@@ -70,7 +70,7 @@ void TFBreaks::ProcessaBreak()
     if (!QFileInfo(dayFile).isFile())
         return;
 
-    const QDateTime now = ui::Clock::now();
+    const QDateTime now = core::Clock::now();
     std::optional<QByteArray> boundary;
     if (now.date() >= day)
         boundary = RundownDay::boundaryAt(now.time());

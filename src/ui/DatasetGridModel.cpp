@@ -2,8 +2,8 @@
 
 #include "fb/DataSource.h"
 #include "fb/Dataset.h"
-#include "ui/Ansi.h"
-#include "ui/ShortDateFormat.h"
+#include "core/Ansi.h"
+#include "core/ShortDateFormat.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -151,23 +151,23 @@ QString DatasetGridModel::displayText(const QVariant& value, fb::FieldType type)
     switch (type) {
     case fb::FieldType::Text:
     case fb::FieldType::Blob:
-        return Ansi::decode(value.toByteArray());
+        return core::Ansi::decode(value.toByteArray());
     case fb::FieldType::DateTime: {
         const QDateTime moment = value.toDateTime();
-        QString text = ShortDateFormat::toText(moment.date());
+        QString text = core::ShortDateFormat::toText(moment.date());
         if (moment.time() != QTime(0, 0))
             text += moment.time().toString(QStringLiteral(" HH:mm:ss"));
         return text;
     }
     case fb::FieldType::Date:
-        return ShortDateFormat::toText(value.toDate());
+        return core::ShortDateFormat::toText(value.toDate());
     case fb::FieldType::Time:
         return value.toTime().toString(QStringLiteral("HH:mm:ss"));
     case fb::FieldType::Float:
         return QLocale().toString(value.toDouble());
     default:
         if (value.metaType().id() == QMetaType::QByteArray)
-            return Ansi::decode(value.toByteArray());
+            return core::Ansi::decode(value.toByteArray());
         return value.toString();
     }
 }

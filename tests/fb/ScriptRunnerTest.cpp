@@ -1,5 +1,5 @@
 #include "fb/Client.h"
-#include "fb/ScriptRunner.h"
+#include "fb/script/ScriptRunner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "fb/ScriptCommand.h"
-#include "fb/ScriptPassword.h"
-#include "fb/ScriptSplitter.h"
+#include "fb/script/ScriptCommand.h"
+#include "fb/script/ScriptPassword.h"
+#include "fb/script/ScriptSplitter.h"
 
 #include <gtest/gtest.h>
 

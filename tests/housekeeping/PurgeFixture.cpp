@@ -4,7 +4,7 @@
 #include "fb/Database.h"
 #include "fb/Transaction.h"
 #include "ui/Application.h"
-#include "ui/Clock.h"
+#include "core/Clock.h"
 
 namespace housekeeping_testing {
 
@@ -17,7 +17,7 @@ PurgeFixture::PurgeFixture() : audio(folder.file("audio.fdb"), testing_support::
 PurgeFixture::~PurgeFixture()
 {
     disconnect();
-    ui::Clock::reset();
+    core::Clock::reset();
     ui::Application::clearTerminate();
 }
 

@@ -4,7 +4,7 @@
 #include "housekeeping/TFManutencaoComercial.h"
 #include "ui/Animation.h"
 #include "ui/Application.h"
-#include "ui/Clock.h"
+#include "core/Clock.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -53,7 +53,7 @@ class CutOffTest : public TFManutencaoComercialTest, public ::testing::WithParam
 TEST_P(CutOffTest, RemovesEverythingDatedBeforeToday)
 {
     const CutOffCase& c = GetParam();
-    ui::Clock::set(c.now);
+    core::Clock::set(c.now);
     insertDated("TB_COMERCIAL", "COM_CODIGO", "COM_DATA", c.commercialDates);
     insertDated("TB_BREAK", "BREAK_CODIGO", "BREAK_DATA", c.breakDates);
     open();
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TFManutencaoComercialTest, AFailingSecondDeleteUndoesTheFirst)
 {
-    ui::Clock::set(QDateTime(QDate(2024, 7, 10), QTime(9, 0)));
+    core::Clock::set(QDateTime(QDate(2024, 7, 10), QTime(9, 0)));
     insertDated("TB_COMERCIAL", "COM_CODIGO", "COM_DATA", {"2024-07-01 00:00", "2024-07-10 00:00"});
     insertDated("TB_BREAK", "BREAK_CODIGO", "BREAK_DATA", {"2024-07-01 00:00", "2024-07-10 00:00"});
     open();
@@ -144,7 +144,7 @@ TEST_F(TFManutencaoComercialTest, UnreachableDatabaseIsToldAndTheWindowCloses)
 
 TEST_F(TFManutencaoComercialTest, EscPressesTheButtonAsSoonAsShown)
 {
-    ui::Clock::set(QDateTime(QDate(2024, 7, 10), QTime(9, 0)));
+    core::Clock::set(QDateTime(QDate(2024, 7, 10), QTime(9, 0)));
     insertDated("TB_COMERCIAL", "COM_CODIGO", "COM_DATA", {"2024-07-09 00:00", "2024-07-10 00:00"});
     open();
     window->show();
@@ -160,7 +160,7 @@ TEST_F(TFManutencaoComercialTest, EscPressesTheButtonAsSoonAsShown)
 
 TEST_F(TFManutencaoComercialTest, ClosingWithoutPressingDeletesNothing)
 {
-    ui::Clock::set(QDateTime(QDate(2024, 7, 10), QTime(9, 0)));
+    core::Clock::set(QDateTime(QDate(2024, 7, 10), QTime(9, 0)));
     insertDated("TB_COMERCIAL", "COM_CODIGO", "COM_DATA", {"2024-07-09 00:00"});
     open();
     window->show();

@@ -4,7 +4,7 @@
 #include "housekeeping/TFManutencaoIrradiacao.h"
 #include "ui/Animation.h"
 #include "ui/Application.h"
-#include "ui/Clock.h"
+#include "core/Clock.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(TFManutencaoIrradiacaoTest, WaitsWithTheDatePickerAndTheAnimationHidden)
 {
-    ui::Clock::set(QDateTime(QDate(2025, 3, 1), QTime(10, 0)));
+    core::Clock::set(QDateTime(QDate(2025, 3, 1), QTime(10, 0)));
     open();
     window->show();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Manutenção do Comprovante de Irradiação"));
@@ -55,7 +55,7 @@ class DefaultDateTest : public TFManutencaoIrradiacaoTest, public ::testing::Wit
 
 TEST_P(DefaultDateTest, ShowsTheDay180DaysBack)
 {
-    ui::Clock::set(QDateTime(GetParam().today, QTime(23, 30)));
+    core::Clock::set(QDateTime(GetParam().today, QTime(23, 30)));
     open();
     window->show();
     EXPECT_EQ(window->MeData->date(), GetParam().shown);
@@ -81,7 +81,7 @@ class PickedDayTest : public TFManutencaoIrradiacaoTest, public ::testing::WithP
 TEST_P(PickedDayTest, RemovesEverythingDatedBeforeThePickedDay)
 {
     const PickedCase& c = GetParam();
-    ui::Clock::set(c.now);
+    core::Clock::set(c.now);
     insertDated("TB_IRRADIACAO", "IRR_CODIGO", "IRR_DATA", c.airingDates);
     insertDated("TB_ECAD", "ECA_CODIGO", "ECA_DATA", c.rightsDates);
     open();
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TFManutencaoIrradiacaoTest, AnsweringNoLeavesEverythingAsItWas)
 {
-    ui::Clock::set(QDateTime(QDate(2025, 6, 30), QTime(9, 0)));
+    core::Clock::set(QDateTime(QDate(2025, 6, 30), QTime(9, 0)));
     insertDated("TB_IRRADIACAO", "IRR_CODIGO", "IRR_DATA", {"2024-01-01 00:00"});
     open();
     window->show();
@@ -172,7 +172,7 @@ TEST_F(TFManutencaoIrradiacaoTest, AnsweringNoLeavesEverythingAsItWas)
 
 TEST_F(TFManutencaoIrradiacaoTest, EscAsksAndYesPurges)
 {
-    ui::Clock::set(QDateTime(QDate(2025, 6, 30), QTime(9, 0)));
+    core::Clock::set(QDateTime(QDate(2025, 6, 30), QTime(9, 0)));
     insertDated("TB_IRRADIACAO", "IRR_CODIGO", "IRR_DATA", {"2024-12-31 00:00", "2025-01-01 00:00"});
     open();
     window->show();
@@ -190,7 +190,7 @@ TEST_F(TFManutencaoIrradiacaoTest, EscAsksAndYesPurges)
 
 TEST_F(TFManutencaoIrradiacaoTest, AFailingSecondDeleteUndoesTheFirst)
 {
-    ui::Clock::set(QDateTime(QDate(2025, 6, 30), QTime(9, 0)));
+    core::Clock::set(QDateTime(QDate(2025, 6, 30), QTime(9, 0)));
     insertDated("TB_IRRADIACAO", "IRR_CODIGO", "IRR_DATA", {"2024-06-01 00:00", "2025-06-01 00:00"});
     insertDated("TB_ECAD", "ECA_CODIGO", "ECA_DATA", {"2024-06-01 00:00", "2025-06-01 00:00"});
     open();

@@ -1,7 +1,7 @@
 #include "ObsoletosFixture.h"
 
 #include "fb/Dataset.h"
-#include "ui/Ansi.h"
+#include "core/Ansi.h"
 
 #include <QTableView>
 
@@ -47,7 +47,7 @@ TEST_P(ObsoletosReload, ReplacesTheCommercialsInUseWithTheList)
     QStringList files;
     for (const QByteArray& row : c.rows) {
         const QByteArray file = row.split('|')[1];
-        files << (file == "<null>" ? QString() : ui::Ansi::decode(file));
+        files << (file == "<null>" ? QString() : core::Ansi::decode(file));
     }
     EXPECT_EQ(gridTexts(session, "DBGridDispositivo"), files);
 }

@@ -1,7 +1,7 @@
 #include "RundownFixture.h"
 
 #include "ui/Application.h"
-#include "ui/Clock.h"
+#include "core/Clock.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -16,7 +16,7 @@ TEST_F(RundownFixture, DatabaseErrorHalfwayKeepsRowsBeforeItAndTheDayFile)
 {
     addBreaks({"2026-12-14|08:00|00:01:00", "2026-12-13|08:00|00:01:00"});
     audio->execute("ALTER TABLE TB_BREAK ADD CONSTRAINT CK_NO_1300 CHECK (BREAK_BREAK IS NULL OR BREAK_BREAK <> '13:00')");
-    ui::Clock::set(beforeTheDay);
+    core::Clock::set(beforeTheDay);
     folder.write("txt/DataRoteiro.txt", "14/12/2026\r\n");
     const QByteArray lines = "10:00       01:00\r\n11:00       01:00\r\n12:00       01:00\r\n"
                              "13:00       01:00\r\n14:00       01:00\r\n";
@@ -37,7 +37,7 @@ TEST_F(RundownFixture, DatabaseErrorHalfwayKeepsRowsBeforeItAndTheDayFile)
 TEST_F(RundownFixture, HugeDateFileIsNamedShortly)
 {
     addBreaks({"2026-12-14|08:00|00:01:00"});
-    ui::Clock::set(beforeTheDay);
+    core::Clock::set(beforeTheDay);
     folder.write("txt/DataRoteiro.txt", "14/12/2026" + QByteArray(4 << 20, '7'));
     folder.write("txt/1412.txt", "10:00       01:00\r\n");
 
@@ -54,7 +54,7 @@ TEST_F(RundownFixture, HugeDateFileIsNamedShortly)
 // Blanks and line ends around the date do no harm, however many.
 TEST_F(RundownFixture, HugeDateFileOfBlanksAroundTheDateIsTheDate)
 {
-    ui::Clock::set(beforeTheDay);
+    core::Clock::set(beforeTheDay);
     folder.write("txt/DataRoteiro.txt", QByteArray(1 << 20, ' ') + "14/12/2026" + QByteArray(3 << 20, '\n'));
     folder.write("txt/1412.txt", "10:00       01:00\r\n");
 
@@ -71,7 +71,7 @@ TEST_F(RundownFixture, TableThatCannotOpenStopsBeforeAnyDeletion)
 {
     audio->execute("ALTER TABLE TB_BREAK DROP BREAK_SEGUNDOS");
     addBreaks({"2026-12-14|08:00|00:01:00", "2026-12-13|08:00|00:01:00"});
-    ui::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(7, 0)));
+    core::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(7, 0)));
     folder.write("txt/DataRoteiro.txt", "14/12/2026");
     folder.write("txt/1412.txt", "10:00       01:00\r\n");
 
@@ -87,7 +87,7 @@ TEST_F(RundownFixture, TableThatCannotOpenStopsBeforeAnyDeletion)
 
 TEST_F(RundownFixture, UnreadableDayFileIsAnErrorAndStays)
 {
-    ui::Clock::set(beforeTheDay);
+    core::Clock::set(beforeTheDay);
     folder.write("txt/DataRoteiro.txt", "14/12/2026");
     folder.write("txt/1412.txt", "10:00       01:00\r\n");
     QFile::setPermissions(folder.file("txt/1412.txt"), QFileDevice::WriteOwner);

@@ -1,6 +1,6 @@
 #include "rundown/RundownDay.h"
 
-#include "ui/ShortDateFormat.h"
+#include "core/ShortDateFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +21,12 @@ TEST(RundownDayTest, BoundaryIsAnHourLaterWithoutSeconds)
 
 TEST(RundownDayTest, OnlyTheSuitesDateFormIsADate)
 {
-    ui::ShortDateFormat::set("dd/MM/yyyy", '/');
+    core::ShortDateFormat::set("dd/MM/yyyy", '/');
     EXPECT_EQ(RundownDay::parse("14/12/2026"), QDate(2026, 12, 14));
     EXPECT_EQ(RundownDay::parse("29/02/2028"), QDate(2028, 2, 29));
     for (const char* text : {"1/12/2026", "14/12/26", "29/02/2027", "00/12/2026", "14/12/2026x", "14.12.2026",
                              "١٤/١٢/٢٠٢٦", ""})
-        EXPECT_THROW(RundownDay::parse(text), ui::DateConversionError) << text;
+        EXPECT_THROW(RundownDay::parse(text), core::DateConversionError) << text;
 }
 
 } // namespace

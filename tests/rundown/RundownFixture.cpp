@@ -4,7 +4,7 @@
 #include "rundown/TDM_Breaks.h"
 #include "rundown/TFBreakRoteiroAutomatico.h"
 #include "rundown/TFBreaks.h"
-#include "ui/Clock.h"
+#include "core/Clock.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -12,13 +12,13 @@
 
 void RundownFixture::SetUp()
 {
-    ui::Clock::reset();
+    core::Clock::reset();
     TaskFixture::SetUp();
 }
 
 void RundownFixture::TearDown()
 {
-    ui::Clock::reset();
+    core::Clock::reset();
     TaskFixture::TearDown();
 }
 

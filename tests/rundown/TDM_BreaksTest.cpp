@@ -4,7 +4,7 @@
 #include "fb/Table.h"
 #include "rundown/TDM_Breaks.h"
 #include "ui/Application.h"
-#include "ui/Clock.h"
+#include "core/Clock.h"
 
 #include <QDateTime>
 
@@ -52,7 +52,7 @@ TEST_F(RundownFixture, GeraIDGivesSuccessiveKeysAndTakesOnlyGeneratorNames)
 TEST_F(RundownFixture, ImportedRowsAreKeyedFromTheGenerator)
 {
     audio->execute("SET GENERATOR GEN_BREAK TO 500");
-    ui::Clock::set(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    core::Clock::set(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
     folder.write("txt/DataRoteiro.txt", "14/12/2026");
     folder.write("txt/1412.txt", "10:00       01:00\r\n10:00       01:00\r\n10:00       01:00\r\n");
 

@@ -4,7 +4,7 @@
 #include "rundown/TDM_Breaks.h"
 #include "rundown/TFBreakRoteiroAutomatico.h"
 #include "ui/Application.h"
-#include "ui/Clock.h"
+#include "core/Clock.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -35,7 +35,7 @@ TEST_P(AutomaticRun, ReplacesTodaysBreaks)
 {
     const AutomaticCase& c = GetParam();
     addBreaks(before);
-    ui::Clock::set(morning);
+    core::Clock::set(morning);
     folder.write("txt/DataRoteiro.txt", "15/12/2026\r\n");
     if (c.dayFileName)
         folder.write(c.dayFileName, c.dayFile);
@@ -76,7 +76,7 @@ TEST_F(RundownFixture, AutomaticRunFailingHalfwayEndsAndNeverStartsAgain)
 {
     addBreaks(before);
     audio->execute("ALTER TABLE TB_BREAK ADD CONSTRAINT CK_NO_1300 CHECK (BREAK_BREAK IS NULL OR BREAK_BREAK <> '13:00')");
-    ui::Clock::set(morning);
+    core::Clock::set(morning);
     const QByteArray lines = "12:00       01:00\r\n13:00       01:00\r\n14:00       01:00\r\n";
     folder.write("txt/1412.txt", lines);
     {

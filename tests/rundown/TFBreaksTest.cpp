@@ -6,7 +6,7 @@
 #include "rundown/TFBreaks.h"
 #include "ui/Animation.h"
 #include "ui/Application.h"
-#include "ui/Clock.h"
+#include "core/Clock.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -49,7 +49,7 @@ TEST_P(BreaksRun, ReplacesTheDaysBreaksFromItsFiles)
 {
     const BreaksCase& c = GetParam();
     addBreaks(before);
-    ui::Clock::set(c.now);
+    core::Clock::set(c.now);
     if (!c.dateFile.isNull())
         folder.write(c.dateFileName, c.dateFile);
     if (!c.dayFile.isNull())
@@ -202,7 +202,7 @@ TEST_F(RundownFixture, BreaksWorksWithTheWindowOnScreen)
 // animation moves during a long import.
 TEST_F(RundownFixture, BreaksLetsTheEventLoopThroughBetweenLines)
 {
-    ui::Clock::set(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    core::Clock::set(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
     folder.write("txt/DataRoteiro.txt", "14/12/2026");
     QByteArray lines;
     for (int i = 0; i < 200; ++i)

@@ -1,6 +1,6 @@
 #include "ui/Application.h"
 #include "ui/ScriptedAnswerer.h"
-#include "ui/ShortDateFormat.h"
+#include "core/ShortDateFormat.h"
 #include "ui/TaskWindow.h"
 
 #include <QAbstractButton>
@@ -45,22 +45,22 @@ TEST(Questions, CarryTheirCaptionIconAndButtons)
 
 TEST(ShortDate, ConvertsWithTheFormatInForce)
 {
-    ui::ShortDateFormat::set("dd/MM/yyyy", '/');
-    EXPECT_EQ(ui::ShortDateFormat::toText(QDate(2026, 12, 4)), QString("04/12/2026"));
-    EXPECT_EQ(ui::ShortDateFormat::parse("14/12/2026"), QDate(2026, 12, 14));
-    EXPECT_EQ(ui::ShortDateFormat::parse(" 1/2/2026 "), QDate(2026, 2, 1));
+    core::ShortDateFormat::set("dd/MM/yyyy", '/');
+    EXPECT_EQ(core::ShortDateFormat::toText(QDate(2026, 12, 4)), QString("04/12/2026"));
+    EXPECT_EQ(core::ShortDateFormat::parse("14/12/2026"), QDate(2026, 12, 14));
+    EXPECT_EQ(core::ShortDateFormat::parse(" 1/2/2026 "), QDate(2026, 2, 1));
     for (const char* bad : {"", "31/02/2026", "14-12-2026", "14/12/2026\r\n15/12/2026", "ab/cd/efgh", "1412"}) {
         try {
-            ui::ShortDateFormat::parse(bad);
+            core::ShortDateFormat::parse(bad);
             ADD_FAILURE() << "accepted " << bad;
-        } catch (const ui::DateConversionError& error) {
+        } catch (const core::DateConversionError& error) {
             EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QString::fromLatin1(bad).left(5))) << error.what();
         }
     }
-    ui::ShortDateFormat::set("MM/dd/yyyy", '/');
-    EXPECT_EQ(ui::ShortDateFormat::parse("12/14/2026"), QDate(2026, 12, 14));
-    EXPECT_EQ(ui::ShortDateFormat::toText(QDate(2026, 12, 4)), QString("12/04/2026"));
-    ui::ShortDateFormat::set("dd/MM/yyyy", '/');
+    core::ShortDateFormat::set("MM/dd/yyyy", '/');
+    EXPECT_EQ(core::ShortDateFormat::parse("12/14/2026"), QDate(2026, 12, 14));
+    EXPECT_EQ(core::ShortDateFormat::toText(QDate(2026, 12, 4)), QString("12/04/2026"));
+    core::ShortDateFormat::set("dd/MM/yyyy", '/');
 }
 
 class CountingWindow : public ui::TaskWindow {

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-namespace ui {
+namespace core {
 
 // The program's one source of the current date and time. Tests set it.
 class Clock {
@@ -14,4 +14,4 @@ public:
     static void reset();
 };
 
-} // namespace ui
+} // namespace core

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace ui {
+namespace core {
 
 // Texts of the databases and files are single-byte in the stations' code
 // page, Windows-1252. Only the screen and the reports decode them.
@@ -13,4 +13,4 @@ public:
     static QByteArray encode(const QString& text);
 };
 
-} // namespace ui
+} // namespace core

@@ -1,6 +1,6 @@
-#include "fb/ScriptSplitter.h"
+#include "fb/script/ScriptSplitter.h"
 
-#include "fb/ScriptLexer.h"
+#include "fb/script/ScriptLexer.h"
 
 #include <cstring>
 

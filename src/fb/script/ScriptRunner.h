@@ -12,7 +12,7 @@
 // handler answers true to go on with the next statement, false to stop the
 // script. Either way execute() returns normally.
 
-#include "fb/ScriptSession.h"
+#include "fb/script/ScriptSession.h"
 
 #include <QByteArray>
 #include <QString>

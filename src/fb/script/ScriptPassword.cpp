@@ -1,6 +1,6 @@
-#include "fb/ScriptPassword.h"
+#include "fb/script/ScriptPassword.h"
 
-#include "fb/ScriptLexer.h"
+#include "fb/script/ScriptLexer.h"
 
 namespace fb {
 

@@ -1,6 +1,6 @@
-#include "fb/ScriptCommand.h"
+#include "fb/script/ScriptCommand.h"
 
-#include "fb/ScriptLexer.h"
+#include "fb/script/ScriptLexer.h"
 
 namespace fb {
 

@@ -1,4 +1,4 @@
-#include "fb/ScriptLexer.h"
+#include "fb/script/ScriptLexer.h"
 
 namespace fb {
 

@@ -1,8 +1,8 @@
-#include "ui/ShortDateFormat.h"
+#include "core/ShortDateFormat.h"
 
 #include <QRegularExpression>
 
-namespace ui {
+namespace core {
 
 namespace {
 QString currentFormat = QStringLiteral("dd/MM/yyyy");
@@ -66,4 +66,4 @@ QDate ShortDateFormat::parse(const QString& text)
     return date;
 }
 
-} // namespace ui
+} // namespace core

@@ -4,7 +4,7 @@
 #include <QString>
 #include <stdexcept>
 
-namespace ui {
+namespace core {
 
 // A text that is no valid date in the format in force.
 class DateConversionError : public std::runtime_error {
@@ -26,4 +26,4 @@ public:
     static QDate parse(const QString& text);
 };
 
-} // namespace ui
+} // namespace core

@@ -1,4 +1,4 @@
-#include "fb/ScriptSession.h"
+#include "fb/script/ScriptSession.h"
 
 #include <ibase.h>
 

@@ -1,8 +1,8 @@
-#include "fb/ScriptRunner.h"
+#include "fb/script/ScriptRunner.h"
 
-#include "fb/ScriptCommand.h"
-#include "fb/ScriptPassword.h"
-#include "fb/ScriptSplitter.h"
+#include "fb/script/ScriptCommand.h"
+#include "fb/script/ScriptPassword.h"
+#include "fb/script/ScriptSplitter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "ui/Ansi.h"
+#include "core/Ansi.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace ui {
+namespace core {
 
 QString Ansi::decode(const QByteArray& bytes)
 {
@@ -21,4 +21,4 @@ QByteArray Ansi::encode(const QString& text)
     return encoder.encode(text);
 }
 
-} // namespace ui
+} // namespace core

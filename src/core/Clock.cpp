@@ -1,6 +1,6 @@
-#include "ui/Clock.h"
+#include "core/Clock.h"
 
-namespace ui {
+namespace core {
 
 namespace {
 QDateTime fixedNow;
@@ -21,4 +21,4 @@ void Clock::reset()
     fixedNow = QDateTime();
 }
 
-} // namespace ui
+} // namespace core
