@@ -76,6 +76,12 @@ public:
     {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
     }
+    // False for a byte that can only be an Other run of one byte: scanners
+    // skip runAt() for it.
+    static bool mayStartRun(char c)
+    {
+        return isSpace(c) || c == '\'' || c == '"' || c == '-' || c == '/' || c == 'q' || c == 'Q';
+    }
     static bool isSpace(char c)
     {
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';

@@ -118,7 +118,8 @@ ScriptSplitter::Piece ScriptSplitter::next(Statement& statement)
                 pos_ = n;
                 return finish(first < 0 ? Piece::End : Piece::MissingTerminator, first, n, statement);
             }
-            const SqlLexer::Run run = lexer.runAt(i);
+            const SqlLexer::Run run =
+                SqlLexer::mayStartRun(s[i]) ? lexer.runAt(i) : SqlLexer::Run{SqlLexer::Span::Other, i + 1, true};
             if (run.span == SqlLexer::Span::Blank) {
                 i = run.end;
                 continue;
