@@ -182,6 +182,7 @@ QString errorTextOf(const testing_support::TestDatabase& database, const QString
 }
 
 struct AnswerCase {
+    const char* name;
     MessageBox::Button answer;
     QList<int> idsAfter;
 };
@@ -219,8 +220,9 @@ TEST_P(FailingStatementTest, AsksWhetherToGoOnWithTheScript)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, FailingStatementTest,
-                         ::testing::Values(AnswerCase{MessageBox::Button::No, {1, 4}},
-                                           AnswerCase{MessageBox::Button::Yes, {1, 3, 4}}));
+                         ::testing::Values(AnswerCase{"No", MessageBox::Button::No, {1, 4}},
+                                           AnswerCase{"Yes", MessageBox::Button::Yes, {1, 3, 4}}),
+                         [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TFrmAtualizaTest, TheShownStatementNeverShowsThePassword)
 {
