@@ -1,0 +1,88 @@
+#include "report/PagePainter.h"
+
+#include "report/TextFitter.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace report {
+namespace {
+
+// The painter works in the device's own logical units scaled to the asked
+// size, so fonts keep their point sizes exactly at every zoom.
+class ItemPainter {
+public:
+    ItemPainter(QPainter& painter, double dotsPerMm) : painter_(painter)
+    {
+        const double deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 96.0;
+        unit_ = deviceDpi / 25.4; // logical units per mm
+        painter.scale(dotsPerMm / unit_, dotsPerMm / unit_);
+    }
+
+    QPointF at(QPointF mm) const { return mm * unit_; }
+    QRectF at(const QRectF& mm) const { return {mm.topLeft() * unit_, mm.size() * unit_}; }
+    double width(double mm) const { return mm * unit_; }
+
+    void operator()(const TextItem& item)
+    {
+        const QRectF box = at(item.box);
+        if (item.background.isValid())
+            painter_.fillRect(box, item.background);
+        if (item.text.isEmpty())
+            return;
+        painter_.setFont(TextFitter::toFont(item.font));
+        painter_.setPen(item.color);
+        painter_.drawText(box, static_cast<int>(item.alignment), item.text);
+    }
+
+    void operator()(const LineItem& item)
+    {
+        painter_.setPen(QPen(item.color, width(item.width), Qt::SolidLine, Qt::FlatCap));
+        painter_.drawLine(at(item.from), at(item.to));
+    }
+
+    void operator()(const RectItem& item)
+    {
+        const QRectF box = at(item.box);
+        if (item.fill.isValid())
+            painter_.fillRect(box, item.fill);
+        if (item.penWidth > 0) {
+            painter_.setPen(QPen(item.pen, width(item.penWidth)));
+            painter_.setBrush(Qt::NoBrush);
+            painter_.drawRect(box);
+        }
+    }
+
+    void operator()(const ImageItem& item)
+    {
+        const QRectF box = at(item.box);
+        if (item.image.isNull()) {
+            // A blob that is no image: the box stays empty, its frame shows where it was.
+            painter_.setPen(QPen(QColor(160, 160, 160), width(0.2)));
+            painter_.setBrush(Qt::NoBrush);
+            painter_.drawRect(box);
+            return;
+        }
+        painter_.drawImage(box, item.image);
+    }
+
+private:
+    QPainter& painter_;
+    double unit_ = 1.0;
+};
+
+} // namespace
+
+void PagePainter::paint(QPainter& painter, const Page& page, double dotsPerMm)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    ItemPainter draw(painter, dotsPerMm);
+    for (const PageItem& item : page.items)
+        std::visit(draw, item);
+    painter.restore();
+}
+
+} // namespace report
