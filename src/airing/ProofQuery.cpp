@@ -65,6 +65,9 @@ ProofQuery ProofQuery::compose(const ProofSelection& selection, Use use)
 void ProofQuery::applyTo(fb::Dataset& dataset) const
 {
     dataset.close();
+    // The proof reads its rows once, front to back, as the pages are laid
+    // out: only the current row is held, whatever the period's size.
+    dataset.setUnidirectional(true);
     dataset.setSql(lines);
     for (auto it = parameters.begin(); it != parameters.end(); ++it)
         dataset.setParam(it.key(), it.value());

@@ -29,7 +29,8 @@ struct ProofQuery {
     static QDateTime periodStart(const QDate& start);
     static QDateTime periodEnd(const QDate& end);
 
-    // Closes the dataset, gives it this statement and parameters, and opens it.
+    // Closes the dataset, gives it this statement and parameters, and opens it
+    // for reading forward.
     void applyTo(fb::Dataset& dataset) const;
 };
 

@@ -30,9 +30,20 @@ public:
             painter_.fillRect(box, item.background);
         if (item.text.isEmpty())
             return;
-        painter_.setFont(TextFitter::toFont(item.font));
-        painter_.setPen(item.color);
+        if (!font_ || !sameFont(*font_, item.font)) {
+            painter_.setFont(TextFitter::toFont(item.font));
+            font_ = &item.font;
+        }
+        if (painter_.pen().color() != item.color || painter_.pen().style() != Qt::SolidLine ||
+            painter_.pen().widthF() != 0)
+            painter_.setPen(QPen(item.color, 0));
         painter_.drawText(box, static_cast<int>(item.alignment), item.text);
+    }
+
+    static bool sameFont(const FontSpec& a, const FontSpec& b)
+    {
+        return a.pointSize == b.pointSize && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+               a.family == b.family;
     }
 
     void operator()(const LineItem& item)
@@ -69,6 +80,7 @@ public:
 private:
     QPainter& painter_;
     double unit_ = 1.0;
+    const FontSpec* font_ = nullptr; // the font set last: set again only when it changes
 };
 
 } // namespace

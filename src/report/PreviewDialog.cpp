@@ -97,7 +97,7 @@ PreviewDialog::PreviewDialog(const Document& document, QWidget* parent) : QDialo
     connect(zoomBox_, &QComboBox::currentIndexChanged, this, [this](int index) { setZoom(static_cast<Zoom>(index)); });
 
     resize(900, 1000);
-    update();
+    refresh();
 }
 
 QToolButton* PreviewDialog::addButton(const QString& objectName, const QString& caption, const QString& tip)
@@ -132,7 +132,7 @@ double PreviewDialog::dotsPerMm() const
 void PreviewDialog::showPage(int index)
 {
     current_ = std::clamp(index, 0, std::max(0, pageCount() - 1));
-    update();
+    refresh();
 }
 
 void PreviewDialog::setZoom(Zoom zoom)
@@ -140,10 +140,10 @@ void PreviewDialog::setZoom(Zoom zoom)
     zoom_ = zoom;
     if (zoomBox_->currentIndex() != static_cast<int>(zoom))
         zoomBox_->setCurrentIndex(static_cast<int>(zoom));
-    update();
+    refresh();
 }
 
-void PreviewDialog::update()
+void PreviewDialog::refresh()
 {
     const Page* page = document_.pages.empty() ? nullptr : &document_.pages[static_cast<size_t>(current_)];
     view_->show(page, dotsPerMm());
@@ -157,7 +157,7 @@ void PreviewDialog::update()
 void PreviewDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    update();
+    refresh();
 }
 
 void PreviewDialog::print()

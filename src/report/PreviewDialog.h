@@ -38,7 +38,7 @@ protected:
 
 private:
     QToolButton* addButton(const QString& objectName, const QString& caption, const QString& tip);
-    void update();
+    void refresh();
 
     const Document& document_;
     int current_ = 0;

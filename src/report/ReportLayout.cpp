@@ -61,6 +61,8 @@ void ReportLayout::finishPage()
 {
     if (layout_.pageFooter)
         placeBand(*layout_.pageFooter, {layout_.page.marginLeft, bottomLimit()});
+    // A finished page keeps no spare room: long reports hold thousands of pages.
+    document_.pages.back().items.shrink_to_fit();
 }
 
 void ReportLayout::makeRoom(double needed)
@@ -206,7 +208,7 @@ Document ReportLayout::run()
         pipeline->first();
     if (!main_ || (main_->eof() && layout_.noData == NoDataBehaviour::BlankPage)) {
         document_.pages.push_back(Page{layout_.page.size(), {}});
-        return document_;
+        return std::move(document_);
     }
 
     const size_t groupCount = layout_.groups.size();
@@ -281,7 +283,7 @@ Document ReportLayout::run()
     finishPage();
     useSnapshot_ = false;
     resolveDeferred();
-    return document_;
+    return std::move(document_);
 }
 
 } // namespace report

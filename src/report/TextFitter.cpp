@@ -29,8 +29,12 @@ QImage& measureDevice()
 } // namespace
 
 struct TextFitter::Cached {
-    explicit Cached(const QFont& font) : metrics(font, &measureDevice()) {}
+    explicit Cached(const QFont& font) : metrics(font, &measureDevice()), widest(metrics.maxWidth()) {}
     QFontMetricsF metrics;
+    double widest; // no character is wider
+    // Texts already fitted, by width in hundredths of a dot (reports repeat
+    // names and captions).
+    QHash<qint64, QHash<QString, QString>> fitted;
 };
 
 TextFitter::TextFitter() = default;
@@ -50,6 +54,9 @@ QFont TextFitter::toFont(const FontSpec& spec)
 
 QFontMetricsF& TextFitter::metrics(const FontSpec& font)
 {
+    if (last_ && font.pointSize == lastFont_.pointSize && font.bold == lastFont_.bold &&
+        font.italic == lastFont_.italic && font.underline == lastFont_.underline && font.family == lastFont_.family)
+        return last_->metrics;
     const QString key = QStringLiteral("%1|%2|%3%4%5")
                             .arg(font.family)
                             .arg(font.pointSize)
@@ -59,6 +66,8 @@ QFontMetricsF& TextFitter::metrics(const FontSpec& font)
     std::shared_ptr<Cached>& slot = cache_[key];
     if (!slot)
         slot = std::make_shared<Cached>(toFont(font));
+    last_ = slot.get();
+    lastFont_ = font;
     return slot->metrics;
 }
 
@@ -88,6 +97,21 @@ QString TextFitter::fit(const QString& text, const FontSpec& font, const QSizeF&
 {
     QFontMetricsF& m = metrics(font);
     const double width = boxMm.width() * dotsPerMm * slack;
+    Cached& cached = *last_;
+    const bool plain = !wrap && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
+    if (plain) {
+        // Short texts fit without measuring them.
+        if (text.size() * cached.widest <= width)
+            return text;
+        QHash<QString, QString>& known = cached.fitted[static_cast<qint64>(width * 100)];
+        if (const auto found = known.constFind(text); found != known.constEnd())
+            return found.value();
+        if (known.size() > 20000)
+            known.clear();
+        const QString result = cut(text, m, width);
+        known.insert(text, result);
+        return result;
+    }
     QString single = text;
     single.replace(QLatin1Char('\r'), QString());
     if (!wrap) {

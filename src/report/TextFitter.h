@@ -33,6 +33,9 @@ private:
 
     struct Cached;
     QHash<QString, std::shared_ptr<Cached>> cache_;
+    // The font metrics() looked up last: layouts ask for one font many times over.
+    Cached* last_ = nullptr;
+    FontSpec lastFont_;
 };
 
 } // namespace report

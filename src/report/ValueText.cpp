@@ -12,8 +12,14 @@ QString ValueText::toText(const QVariant& value, const QString& format)
     if (!value.isValid() || value.isNull())
         return {};
     switch (value.typeId()) {
-    case QMetaType::QByteArray:
-        return core::Ansi::decode(value.toByteArray());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        // Plain ASCII reads the same in every code page; only the rest needs the decoder.
+        for (char c : bytes)
+            if (static_cast<unsigned char>(c) >= 0x80)
+                return core::Ansi::decode(bytes);
+        return QString::fromLatin1(bytes);
+    }
     case QMetaType::QString:
         return value.toString();
     case QMetaType::QDateTime: {

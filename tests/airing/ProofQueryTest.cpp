@@ -145,11 +145,13 @@ TEST_F(ProofRun, PeriodRunsFromMidnightToTheLastSecondOfTheEndDate)
                    "VALUES (4, '1', 'A', '06:00', '2026-12-11 00:00:00', '00:00:01')");
     airing::ProofPrinter printer(*data, folder.path(), nullptr);
     const QDate day(2026, 12, 10);
-    printer.prepare(selection(day, day));
-    QList<qlonglong> codes;
-    for (data->Q_Irradiacao->first(); !data->Q_Irradiacao->eof(); data->Q_Irradiacao->next())
-        codes << data->Q_Irradiacao->fieldByName(QStringLiteral("IRR_CODIGO")).asInteger();
-    EXPECT_EQ(codes, (QList<qlonglong>{2, 3}));
+    const report::Document document = printer.prepare(selection(day, day));
+    QStringList times;
+    for (const report::PageItem& item : document.pages.at(0).items)
+        if (const auto* text = std::get_if<report::TextItem>(&item))
+            if (text->text.size() == 8 && text->text.count(QLatin1Char(':')) == 2 && text->box.left() < 30)
+                times << text->text;
+    EXPECT_EQ(times, (QStringList{QStringLiteral("00:00:00"), QStringLiteral("23:59:58")}));
 }
 
 TEST_F(ProofRun, StartAfterEndGivesAnEmptyProof)
