@@ -2,7 +2,6 @@
 
 #include "report/ValueText.h"
 
-#include <QLocale>
 
 namespace report {
 

@@ -30,14 +30,13 @@ std::vector<const TextItem*> texts(const Page& page)
     return result;
 }
 
-std::vector<const TextItem*> textsStarting(const Document& document, const QString& prefix, int* pageOf = nullptr)
+std::vector<const TextItem*> textsStarting(const Document& document, const QString& prefix)
 {
     std::vector<const TextItem*> result;
     for (const Page& page : document.pages)
         for (const TextItem* text : texts(page))
             if (text->text.startsWith(prefix))
                 result.push_back(text);
-    (void)pageOf;
     return result;
 }
 
@@ -90,7 +89,6 @@ TEST(Layout, ColumnsFillDownThenAcrossAndGroupHeadersAreNotRepeated)
     EXPECT_DOUBLE_EQ(times[10]->box.top(), 25.0);
 
     // One group header per day, never repeated at a column or page top.
-    const auto headers = textsStarting(document, QStringLiteral("0"));
     int dayHeaders = 0;
     for (const Page& page : document.pages)
         for (const TextItem* text : texts(page))
