@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using airing::ProofQuery;
 using airing::ProofSelection;
 using FindBy = airing::ProofSelection::FindBy;
@@ -28,6 +30,12 @@ struct StatementCase {
     QStringList lines;
     QStringList parameters; // names beside DATAINICIAL and DATAFINAL
 };
+
+// Test names show the case's name, not its bytes.
+void PrintTo(const StatementCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 const QString irrSelect = QStringLiteral("Select * FROM TB_IRRADIACAO");
 const QString irrWhere = QStringLiteral("Where IRR_DATA >= :DATAINICIAL AND IRR_DATA <= :DATAFINAL");

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using airing::ProofSelection;
 using FindBy = airing::ProofSelection::FindBy;
 
@@ -22,6 +24,12 @@ struct TemplateRow {
     FindBy findBy;
     const char* file;
 };
+
+// Test names show the case's name, not its bytes.
+void PrintTo(const TemplateRow& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 // Every state of the search window, "Localizar por" included where it does
 // not count (Cliente unticked), and the template it prints with.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 using report::TemplateError;
@@ -45,6 +47,12 @@ struct MalformedCase {
     const char* expected;                          // part of the message
     int line;                                      // line named in the message; 0: none
 };
+
+// Test names show the case's name, not its bytes.
+void PrintTo(const MalformedCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 void writeText(const QString& path, const QByteArray& content)
 {
