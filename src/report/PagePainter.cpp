@@ -2,8 +2,11 @@
 
 #include "report/TextFitter.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+
+#include <optional>
 
 namespace report {
 namespace {
@@ -32,12 +35,29 @@ public:
             return;
         if (!font_ || !sameFont(*font_, item.font)) {
             painter_.setFont(TextFitter::toFont(item.font));
+            metrics_.emplace(painter_.font(), painter_.device());
             font_ = &item.font;
         }
         if (painter_.pen().color() != item.color || painter_.pen().style() != Qt::SolidLine ||
             painter_.pen().widthF() != 0)
             painter_.setPen(QPen(item.color, 0));
-        painter_.drawText(box, static_cast<int>(item.alignment), item.text);
+        if (item.text.contains(QLatin1Char('\n'))) {
+            painter_.drawText(box, static_cast<int>(item.alignment), item.text);
+            return;
+        }
+        // One line (nearly every text of a report): placed on its baseline
+        // directly, without the general text layout of a box.
+        double x = box.left();
+        if (item.alignment & (Qt::AlignHCenter | Qt::AlignRight)) {
+            const double width = metrics_->horizontalAdvance(item.text);
+            x = item.alignment & Qt::AlignRight ? box.right() - width : box.center().x() - width / 2;
+        }
+        double y = box.center().y() - (metrics_->ascent() + metrics_->descent()) / 2 + metrics_->ascent();
+        if (item.alignment & Qt::AlignTop)
+            y = box.top() + metrics_->ascent();
+        else if (item.alignment & Qt::AlignBottom)
+            y = box.bottom() - metrics_->descent();
+        painter_.drawText(QPointF(x, y), item.text);
     }
 
     static bool sameFont(const FontSpec& a, const FontSpec& b)
@@ -81,6 +101,7 @@ private:
     QPainter& painter_;
     double unit_ = 1.0;
     const FontSpec* font_ = nullptr; // the font set last: set again only when it changes
+    std::optional<QFontMetricsF> metrics_;
 };
 
 } // namespace
