@@ -1,0 +1,238 @@
+// The airing proof at volume: a proof of 10,000 / 50,000 / 100,000 airings
+// laid out and written as PDF through the "Visualizar" code path, each in a
+// process of its own measured by /usr/bin/time -v (peak memory), against
+// isql-fb fetching the same rows into a file; and the preview's first page
+// against the layout of the whole report.
+//
+// Other modes, used by the benchmark itself and by scripts/demo:
+//   bench_report --proof FOLDER ROWS       one proof to FOLDER/proof.pdf, prints "ms pages"
+//   bench_report --preview FOLDER ROWS     prints "layout-ms first-page-ms"
+//   bench_report --demo-pdf FOLDER OUTPUT  the demo station's contract proof through "Gerar Arquivo"
+//   bench_report --make-folder FOLDER ROWS the benchmark's program folder, to look at
+
+#include "BenchSupport.h"
+#include "airing/ProofExporter.h"
+#include "airing/ProofPrinter.h"
+#include "airing/TDM_Irradiacao.h"
+#include "db/ProgramFolder.h"
+#include "db/TDMBanco.h"
+#include "fb/Dataset.h"
+#include "report/PdfFile.h"
+#include "report/PreviewDialog.h"
+#include "ui/Application.h"
+#include "ui/FileDialogService.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+constexpr int rowsPerDay = 500;
+const QDate firstDay(2026, 1, 1);
+
+airing::ProofSelection periodFor(int rows)
+{
+    airing::ProofSelection selection;
+    selection.start = firstDay;
+    selection.end = firstDay.addDays((rows + rowsPerDay - 1) / rowsPerDay - 1);
+    return selection;
+}
+
+int proofMode(const QString& folder, int rows)
+{
+    db::ProgramFolder::setOverride(folder);
+    TDMBanco banco;
+    TDM_Irradiacao data;
+    QElapsedTimer timer;
+    timer.start();
+    airing::ProofPrinter printer(data, folder, nullptr);
+    const report::Document document = printer.prepare(periodFor(rows));
+    report::PdfFile::save(document, folder + QStringLiteral("/proof.pdf"));
+    std::printf("%.1f %zu\n", timer.nsecsElapsed() / 1e6, document.pages.size());
+    return 0;
+}
+
+int previewMode(const QString& folder, int rows)
+{
+    db::ProgramFolder::setOverride(folder);
+    TDMBanco banco;
+    TDM_Irradiacao data;
+    QElapsedTimer timer;
+    timer.start();
+    airing::ProofPrinter printer(data, folder, nullptr);
+    const report::Document document = printer.prepare(periodFor(rows));
+    const double layoutMs = timer.nsecsElapsed() / 1e6;
+    // The preview as the button opens it, up to its first page painted.
+    timer.restart();
+    report::PreviewDialog preview(document);
+    preview.show();
+    QWidget* view = preview.findChild<QWidget*>(QStringLiteral("pageView"));
+    view->repaint();
+    QCoreApplication::processEvents();
+    const double firstPageMs = timer.nsecsElapsed() / 1e6;
+    std::printf("%.1f %.1f\n", layoutMs, firstPageMs);
+    return 0;
+}
+
+int demoMode(const QString& folder, const QString& output)
+{
+    db::ProgramFolder::setOverride(folder);
+    TDMBanco banco;
+    TDM_Irradiacao data;
+    data.Q_Clientes->open();
+    airing::ProofSelection selection;
+    selection.end = QDate::currentDate();
+    selection.start = selection.end.addDays(-20);
+    selection.byClient = true;
+    selection.contract = data.Q_Clientes->fieldByName(QStringLiteral("IRR_CONTRATO")).asBytes();
+    selection.client = data.Q_Clientes->fieldByName(QStringLiteral("IRR_CLIENTE")).asBytes();
+    // "Gerar Arquivo" as a user answers it: file, PDF, the name given.
+    ui::FileDialogService::scriptAnswers({{output, QString()}});
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            if (auto* ok = dialog->findChild<QAbstractButton*>(QStringLiteral("okButton")))
+                ok->click();
+    });
+    airing::ProofExporter exporter(data, nullptr);
+    const QString written = exporter.run(selection);
+    if (written.isEmpty()) {
+        std::fprintf(stderr, "the proof was not written\n");
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(written));
+    return 0;
+}
+
+// The benchmark's program folder: the templates, an audio database with
+// airings spread 500 a day, an administrative database with the station.
+void makeFolder(const QString& folder, int rows)
+{
+    const QString audio = folder + QStringLiteral("/audio.fdb");
+    const QString adm = folder + QStringLiteral("/adm.fdb");
+    const QString schema = QStringLiteral(SONAVEX_SOURCE_DIR "/schema/");
+    auto create = [&](const QString& db, const QString& schemaFile, const QByteArray& rowsSql) {
+        bench::writeFile(folder + QStringLiteral("/create.sql"),
+                         "CREATE DATABASE '" + db.toLocal8Bit() + "' USER 'SYSDBA' PAGE_SIZE 8192;\nINPUT '" +
+                             schemaFile.toLocal8Bit() + "';\nCOMMIT;\nSET TERM ^ ;\n" + rowsSql +
+                             "SET TERM ; ^\nCOMMIT;\n");
+        bench::isql(folder + QStringLiteral("/create.sql"));
+    };
+    create(audio, schema + QStringLiteral("audio.sql"),
+           // Dialect 1 divides in floating point: whole quotients are taken from I - MOD(I, n).
+           "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE D INTEGER; DECLARE C INTEGER; DECLARE B VARCHAR(2); "
+           "BEGIN WHILE (I < " + QByteArray::number(rows) + ") DO BEGIN D = (I - MOD(I, " +
+               QByteArray::number(rowsPerDay) + ")) / " + QByteArray::number(rowsPerDay) +
+               "; C = 1000 + MOD(I, 37); B = LPAD(MOD((I - MOD(I, 20)) / 20, 24), 2, '0'); "
+               "INSERT INTO TB_IRRADIACAO (IRR_CODIGO, IRR_CONTRATO, IRR_CLIENTE, IRR_BREAK, IRR_ARQUIVO, "
+               "IRR_NOMEDISPOSITIVO, IRR_TEMPO, IRR_TIPO, IRR_DATA, IRR_HORA) VALUES (:I, CAST(:C AS VARCHAR(10)), "
+               "'Cliente ' || MOD(:I, 37), :B || ':00', 'Comerciais/SPOT' || MOD(:I, 91) || '.WAV', "
+               "'Comercial numero ' || MOD(:I, 91), '00:30', 'C', CAST('2026-01-01' AS DATE) + :D, "
+               ":B || ':' || LPAD(MOD(:I, 60), 2, '0') || ':' || LPAD(MOD(:I * 7, 60), 2, '0')); "
+               "I = I + 1; END END^\n");
+    create(adm, schema + QStringLiteral("adm.sql"),
+           "EXECUTE BLOCK AS BEGIN INSERT INTO TB_EMPRESA (EMP_CODIGO, EMP_LINHA1, EMP_LINHA2, EMP_LINHA3) VALUES "
+           "(1, 'Radio Bench FM', 'Rua do Teste, 1', 'Cidade - UF'); END^\n");
+    bench::writeFile(folder + QStringLiteral("/BaseAudio.ini"), bench::iniText(audio.toLocal8Bit()));
+    bench::writeFile(folder + QStringLiteral("/BaseAdm.ini"), bench::iniText(adm.toLocal8Bit()));
+    QDir().mkpath(folder + QStringLiteral("/Relatorios"));
+    const QDir templates(QStringLiteral(SONAVEX_SOURCE_DIR "/Relatorios"));
+    for (const QString& name : templates.entryList({QStringLiteral("*.rtm")}))
+        QFile::copy(templates.filePath(name), folder + QStringLiteral("/Relatorios/") + name);
+}
+
+struct Measured {
+    double ms = 0;
+    QString second;
+    double peakMb = 0;
+};
+
+Measured runSelf(const QStringList& arguments)
+{
+    QTemporaryDir scratch;
+    const QString timeFile = scratch.filePath(QStringLiteral("time.txt"));
+    const bench::TimedRun run =
+        bench::timeProgram(QStringLiteral("/usr/bin/time"),
+                           QStringList{QStringLiteral("-v"), QStringLiteral("-o"), timeFile,
+                                       QCoreApplication::applicationFilePath()} +
+                               arguments);
+    if (run.exitCode != 0) {
+        std::fprintf(stderr, "bench_report %s failed: %s\n", qPrintable(arguments.join(' ')), run.errors.constData());
+        std::exit(2);
+    }
+    Measured measured;
+    const QStringList words = QString::fromLatin1(run.output).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    measured.ms = words.value(0).toDouble();
+    measured.second = words.value(1).trimmed();
+    QFile times(timeFile);
+    times.open(QIODevice::ReadOnly);
+    const QRegularExpression peak(QStringLiteral("Maximum resident set size \\(kbytes\\): (\\d+)"));
+    measured.peakMb = peak.match(QString::fromLatin1(times.readAll())).captured(1).toDouble() / 1024.0;
+    return measured;
+}
+
+double isqlFetch(const QString& folder, int rows)
+{
+    const airing::ProofSelection period = periodFor(rows);
+    bench::writeFile(folder + QStringLiteral("/select.sql"),
+                     "CONNECT '" + (folder + QStringLiteral("/audio.fdb")).toLocal8Bit() +
+                         "' USER 'SYSDBA';\nSELECT * FROM TB_IRRADIACAO WHERE IRR_DATA >= '" +
+                         period.start.toString(Qt::ISODate).toLatin1() + " 00:00:00' AND IRR_DATA <= '" +
+                         period.end.toString(Qt::ISODate).toLatin1() + " 23:59:59' ORDER BY IRR_DATA, IRR_HORA;\n");
+    return bench::bestOf(3, [&] {
+        bench::isql(folder + QStringLiteral("/select.sql"), folder + QStringLiteral("/isql-out.txt"));
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::Application application(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--proof"))
+        return proofMode(args[2], args[3].toInt());
+    if (args.size() == 4 && args[1] == QLatin1String("--preview"))
+        return previewMode(args[2], args[3].toInt());
+    if (args.size() == 4 && args[1] == QLatin1String("--demo-pdf"))
+        return demoMode(args[2], args[3]);
+    if (args.size() == 4 && args[1] == QLatin1String("--make-folder")) {
+        makeFolder(args[2], args[3].toInt());
+        return 0;
+    }
+
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    std::printf("creating 100000 airings...\n");
+    makeFolder(folder, 100000);
+
+    std::printf("%-8s %10s %8s %10s %10s %10s\n", "rows", "proof ms", "pages", "peak MB", "isql ms", "ratio");
+    std::vector<std::pair<int, double>> costs;
+    for (int rows : {10000, 50000, 100000}) {
+        runSelf({QStringLiteral("--proof"), folder, QString::number(rows)}); // warm the page cache
+        std::vector<Measured> runs;
+        for (int i = 0; i < 3; ++i)
+            runs.push_back(runSelf({QStringLiteral("--proof"), folder, QString::number(rows)}));
+        const Measured best = *std::min_element(runs.begin(), runs.end(),
+                                                [](const Measured& a, const Measured& b) { return a.ms < b.ms; });
+        const double isqlMs = isqlFetch(folder, rows);
+        std::printf("%-8d %10.1f %8s %10.1f %10.1f %10.2f%s\n", rows, best.ms, qPrintable(best.second), best.peakMb,
+                    isqlMs, best.ms / isqlMs, rows == 50000 ? (best.ms / isqlMs <= 5.0 && best.peakMb <= 200 ? "  (goals <= 5x, <= 200 MB: met)" : "  (goals <= 5x, <= 200 MB: NOT MET)") : "");
+        costs.emplace_back(rows, best.ms);
+    }
+    std::printf("cost per 1,000 rows: %.1f ms (10k), %.1f ms (50k), %.1f ms (100k)\n", costs[0].second / 10,
+                costs[1].second / 50, costs[2].second / 100);
+
+    const Measured preview = runSelf({QStringLiteral("--preview"), folder, QStringLiteral("50000")});
+    const double layoutMs = preview.ms;
+    const double firstPageMs = preview.second.toDouble();
+    std::printf("preview of 50000 rows: layout %.1f ms, first page shown %.1f ms after (%.3fx the layout; goal: shown "
+                "within 1.5x the layout, i.e. layout + first page <= %.1f ms: %s)\n",
+                layoutMs, firstPageMs, firstPageMs / layoutMs, 1.5 * layoutMs,
+                layoutMs + firstPageMs <= 1.5 * layoutMs ? "met" : "NOT MET");
+    return 0;
+}

@@ -1,0 +1,71 @@
+#include "airing/ProofExporter.h"
+
+#include "airing/ProofQuery.h"
+#include "airing/ProofReport.h"
+#include "airing/TDM_Irradiacao.h"
+#include "fb/Dataset.h"
+#include "report/DocumentExport.h"
+#include "report/TemplateLoader.h"
+#include "ui/MessageService.h"
+
+#include <QFile>
+
+static void initProofLayouts()
+{
+    // The layouts live in a static library: name their resource so the linker keeps it.
+    Q_INIT_RESOURCE(ProofLayouts);
+}
+
+namespace airing {
+
+const QString ProofExporter::notAiredMessage = QStringLiteral("A Opção de Gerar Arquivo é somente para Irradiados");
+
+ProofExporter::ProofExporter(TDM_Irradiacao& data, QWidget* parent) : data_(data), parent_(parent)
+{
+    initProofLayouts();
+}
+
+void ProofExporter::openStation()
+{
+    // The station data are read once per run.
+    if (!data_.Q_Empresa->isOpen())
+        data_.Q_Empresa->open();
+}
+
+report::Document ProofExporter::prepare(const ProofSelection& selection)
+{
+    openStation();
+    ProofQuery::compose(selection, ProofQuery::Use::Export).applyTo(*data_.Q_Irradiacao);
+    return layOut(selection);
+}
+
+report::Document ProofExporter::layOut(const ProofSelection& selection)
+{
+    const bool byDevice = selection.findBy == ProofSelection::FindBy::Device;
+    QFile layout(byDevice ? QStringLiteral(":/airing/RPArquivoDisp.xml") : QStringLiteral(":/airing/RPArquivoCont.xml"));
+    if (!layout.open(QIODevice::ReadOnly))
+        throw std::runtime_error("layout of the export missing from the program");
+    ProofReport proof(data_);
+    proof.report().setLayout(
+        report::TemplateLoader::load(layout, byDevice ? QStringLiteral("RPArquivoDisp") : QStringLiteral("RPArquivoCont")));
+    if (byDevice)
+        proof.setPeriod(QStringLiteral("ppDataInicialDisp"), QStringLiteral("ppDataFinalDisp"), selection);
+    else
+        proof.setPeriod(QStringLiteral("ppLabel6"), QStringLiteral("ppLabel9"), selection);
+    return proof.run();
+}
+
+QString ProofExporter::run(const ProofSelection& selection)
+{
+    openStation();
+    if (!selection.aired) {
+        ui::MessageService::showMessage(notAiredMessage);
+        return {};
+    }
+    // The rows are read before the dialog asks where they go; the pages are
+    // laid out only once the user has chosen.
+    ProofQuery::compose(selection, ProofQuery::Use::Export).applyTo(*data_.Q_Irradiacao);
+    return report::DocumentExport::run([this, &selection] { return layOut(selection); }, parent_);
+}
+
+} // namespace airing

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "airing/ProofSelection.h"
+#include "report/PageModel.h"
+
+#include <QString>
+
+class QWidget;
+class TDM_Irradiacao;
+
+namespace airing {
+
+// "Gerar Arquivo": the proof of one contract (RPArquivoCont) or one device
+// name (RPArquivoDisp) over the whole period, aired commercials only, written
+// to a file the user names (PDF by default) or sent to a printer.
+class ProofExporter {
+public:
+    ProofExporter(TDM_Irradiacao& data, QWidget* parent);
+
+    // Returns the file written; empty when nothing was (not-aired mode,
+    // cancelled, printed, failed). Query failures raise with their message.
+    QString run(const ProofSelection& selection);
+
+    // Queries and lays the proof out: the pages that would be written.
+    report::Document prepare(const ProofSelection& selection);
+
+    static const QString notAiredMessage;
+
+private:
+    void openStation();
+    report::Document layOut(const ProofSelection& selection);
+
+    TDM_Irradiacao& data_;
+    QWidget* parent_;
+};
+
+} // namespace airing

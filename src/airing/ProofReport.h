@@ -1,0 +1,33 @@
+#pragma once
+
+#include "airing/ProofSelection.h"
+#include "report/DatasetPipeline.h"
+#include "report/Report.h"
+
+class TDM_Irradiacao;
+
+namespace airing {
+
+// A proof report bound to the data module's queries by the pipeline names
+// the templates use: DBRPEmpresa (station data), DBRPIrradiacao (airing
+// log), DBRPNotIrradiacao (schedule).
+class ProofReport {
+public:
+    explicit ProofReport(TDM_Irradiacao& data);
+
+    report::Report& report() { return report_; }
+
+    // Writes the period into the two labels as "dd/MM/yyyy". A layout that
+    // lacks either label is refused: a proof without its period misleads.
+    void setPeriod(const QString& startLabel, const QString& endLabel, const ProofSelection& selection);
+
+    report::Document run();
+
+private:
+    report::DatasetPipeline empresa_;
+    report::DatasetPipeline irradiacao_;
+    report::DatasetPipeline comercial_;
+    report::Report report_;
+};
+
+} // namespace airing

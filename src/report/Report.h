@@ -1,0 +1,38 @@
+#pragma once
+
+#include "report/PipelineSet.h"
+#include "report/ReportTemplate.h"
+
+#include <QDateTime>
+
+namespace report {
+
+// A report: a layout (from a template file or built in) bound by name to the
+// pipelines the program offers, with labels whose captions the program sets
+// before it runs.
+class Report {
+public:
+    void addPipeline(const QString& name, Pipeline* pipeline) { pipelines_.add(name, pipeline); }
+
+    // Replaces the whole layout with the template in the file; on failure
+    // (TemplateError) the previous layout stays.
+    void loadFromFile(const QString& path);
+    void setLayout(ReportTemplate layout) { layout_ = std::move(layout); }
+    const ReportTemplate& layout() const { return layout_; }
+
+    bool hasLabel(const QString& name) const;
+    // Raises TemplateError when the layout holds no label of that name.
+    void setLabelCaption(const QString& name, const QString& caption);
+
+    // Checks that every pipeline and field the layout names exists (raising
+    // TemplateError with the file and line of the first that does not), then
+    // lays the pages out, reading each pipeline from its first row.
+    Document run(const QDateTime& printedAt = QDateTime::currentDateTime());
+    void checkBindings() const;
+
+private:
+    ReportTemplate layout_;
+    PipelineSet pipelines_;
+};
+
+} // namespace report

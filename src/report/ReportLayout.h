@@ -1,0 +1,63 @@
+#pragma once
+
+#include "report/PipelineSet.h"
+#include "report/ReportTemplate.h"
+#include "report/TextFitter.h"
+
+#include <QDateTime>
+#include <QHash>
+
+namespace report {
+
+// Lays a template out over its pipelines into pages, reading the rows once,
+// front to back. Values known only at the end (page count, total rows) are
+// written into their places in a second pass over the finished pages.
+class ReportLayout {
+public:
+    ReportLayout(const ReportTemplate& layout, const PipelineSet& pipelines, QDateTime printedAt);
+
+    Document run();
+
+private:
+    struct Deferred {
+        size_t page;
+        size_t item;
+        const Element* element;
+    };
+
+    void startPage();
+    void finishPage();
+    double bottomLimit() const;
+    double columnWidth() const;
+    // Moves to the next column or page when `needed` mm do not fit below.
+    void makeRoom(double needed);
+    void placeColumnBand(const Band& band, double keepWithNext = 0.0);
+    void placeBand(const Band& band, QPointF origin);
+    void placeElement(const Element& element, QPointF origin);
+    void addText(const Element& element, QPointF origin, const QString& text, const QVariant& number = {});
+    QVariant fieldValue(const Element& element) const;
+    QString systemText(const Element& element) const;
+    void takeSnapshot();
+    void resolveDeferred();
+
+    const ReportTemplate& layout_;
+    const PipelineSet& pipelines_;
+    QDateTime printedAt_;
+    Pipeline* main_ = nullptr;
+    TextFitter fitter_;
+    Document document_;
+    // Values of the last printed row, read by footers after the pipeline moved on.
+    QHash<QString, QVariant> snapshot_;
+    QStringList snapshotFields_;
+    bool useSnapshot_ = false;
+    std::vector<Deferred> deferred_;
+    double y_ = 0.0;
+    double columnTop_ = 0.0;
+    double lowest_ = 0.0; // lowest column end on the page
+    int column_ = 0;
+    qint64 rows_ = 0;
+    std::vector<qint64> groupRows_;
+    int groupLevel_ = -1; // the group whose band is being placed
+};
+
+} // namespace report
