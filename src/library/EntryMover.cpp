@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace library {
+
 namespace {
 
 bool existsOnDisk(const QByteArray& path)
@@ -117,3 +119,5 @@ bool EntryMover::removeEntry(const QString& path)
         return QDir(path).removeRecursively();
     return QFile::remove(path);
 }
+
+} // namespace library

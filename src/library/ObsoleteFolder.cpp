@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace library {
+
 ObsoleteFolder::ObsoleteFolder(const QString& path) : path_(path)
 {
     if (!QFileInfo(path_).isDir())
@@ -39,3 +41,5 @@ bool ObsoleteFolder::receive(const QString& source, const QString& name)
     standing.append(name);
     return true;
 }
+
+} // namespace library
