@@ -18,7 +18,7 @@ namespace {
 
 bool existsOnDisk(const QByteArray& path)
 {
-    struct stat info;
+    struct stat info {};
     return ::lstat(path.constData(), &info) == 0 || errno != ENOENT;
 }
 

@@ -29,9 +29,9 @@ bool ObsoleteFolder::receive(const QString& source, const QString& name)
     for (qsizetype i = standing.size() - 1; i >= 0; --i) {
         const QString existing = path_ + QLatin1Char('/') + standing[i];
         const QFileInfo info(existing);
-        if (info.isFile() && QFile::remove(existing))
-            standing.removeAt(i);
-        else if (!info.exists() && !info.isSymLink())
+        // A file that could be deleted, or a name that is gone already, no longer stands.
+        const bool gone = !info.exists() && !info.isSymLink();
+        if (gone || (info.isFile() && QFile::remove(existing)))
             standing.removeAt(i);
     }
     if (!standing.isEmpty())
