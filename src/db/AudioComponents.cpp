@@ -23,4 +23,11 @@ void bindToAudio(fb::Dataset* dataset, const char* name)
     dataset->setTransaction(DMBanco()->Trans_Audio);
 }
 
+void bindToAdm(fb::Dataset* dataset, const char* name)
+{
+    dataset->setObjectName(QString::fromLatin1(name));
+    dataset->setDatabase(DMBanco()->DB_Adm);
+    dataset->setTransaction(DMBanco()->Trans_Adm);
+}
+
 } // namespace db

@@ -16,5 +16,7 @@ namespace db {
 fb::Statement* newAudioStatement(QObject* owner, const char* name, const QStringList& lines);
 // Binds a dataset (query or table) made by the caller the same way.
 void bindToAudio(fb::Dataset* dataset, const char* name);
+// Binds a dataset to the administrative database and its transaction.
+void bindToAdm(fb::Dataset* dataset, const char* name);
 
 } // namespace db

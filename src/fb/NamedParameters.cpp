@@ -1,67 +1,33 @@
 #include "fb/NamedParameters.h"
 
+#include "fb/SqlLexer.h"
+
 namespace fb {
-
-namespace {
-
-bool isNameChar(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
-}
-
-// Copies a quoted run ('...' or "...", doubled quotes inside) and returns the
-// index after it.
-qsizetype copyQuoted(const QByteArray& in, qsizetype i, QByteArray& out)
-{
-    const char quote = in[i];
-    out += in[i++];
-    while (i < in.size()) {
-        out += in[i];
-        if (in[i] == quote) {
-            if (i + 1 < in.size() && in[i + 1] == quote) {
-                out += in[i + 1];
-                i += 2;
-                continue;
-            }
-            return i + 1;
-        }
-        ++i;
-    }
-    return i;
-}
-
-} // namespace
 
 NamedParameters NamedParameters::parse(const QByteArray& in)
 {
     NamedParameters result;
     result.sql.reserve(in.size());
+    const SqlLexer lexer(in);
+    const qsizetype n = in.size();
+    qsizetype copied = 0; // bytes of `in` already in result.sql
     qsizetype i = 0;
-    while (i < in.size()) {
-        const char c = in[i];
-        if (c == '\'' || c == '"') {
-            i = copyQuoted(in, i, result.sql);
-        } else if (c == '-' && i + 1 < in.size() && in[i + 1] == '-') {
-            qsizetype end = in.indexOf('\n', i);
-            end = end < 0 ? in.size() : end;
-            result.sql += in.mid(i, end - i);
-            i = end;
-        } else if (c == '/' && i + 1 < in.size() && in[i + 1] == '*') {
-            qsizetype end = in.indexOf("*/", i + 2);
-            end = end < 0 ? in.size() : end + 2;
-            result.sql += in.mid(i, end - i);
-            i = end;
-        } else if (c == ':' && i + 1 < in.size() && isNameChar(in[i + 1])) {
-            qsizetype start = ++i;
-            while (i < in.size() && isNameChar(in[i]))
-                ++i;
-            result.positions << QString::fromLatin1(in.mid(start, i - start)).toUpper();
-            result.sql += '?';
-        } else {
-            result.sql += c;
-            ++i;
+    while (i < n) {
+        const SqlLexer::Run run = lexer.runAt(i);
+        // Quoted texts, quoted identifiers and comments are copied as they are.
+        if (run.span != SqlLexer::Span::Other || in[i] != ':' || i + 1 >= n || !SqlLexer::isWordChar(in[i + 1])) {
+            i = run.end;
+            continue;
         }
+        qsizetype end = i + 1;
+        while (end < n && SqlLexer::isWordChar(in[end]))
+            ++end;
+        result.sql.append(in.constData() + copied, i - copied);
+        result.sql.append('?');
+        result.positions << QString::fromLatin1(in.constData() + i + 1, end - i - 1).toUpper();
+        copied = i = end;
     }
+    result.sql.append(in.constData() + copied, n - copied);
     return result;
 }
 

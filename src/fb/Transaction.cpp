@@ -2,8 +2,6 @@
 
 #include "fb/Database.h"
 
-#include <ibase.h>
-
 namespace fb {
 
 Transaction::Transaction(QObject* parent) : QObject(parent) {}
@@ -14,6 +12,7 @@ Transaction::~Transaction()
         try {
             end(true);
         } catch (const Error&) {
+            // Nobody is left to tell; the reference goes with handle_.
         }
     }
     if (database_)
@@ -35,16 +34,14 @@ void Transaction::start()
         return;
     if (!database_)
         throw Error(QStringLiteral("Transação sem base de dados: %1").arg(objectName()));
-    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                        isc_tpb_rec_version, isc_tpb_nowait};
-    Status status;
-    handle_ = database_->attachment()->startTransaction(&status, sizeof(tpb), tpb);
+    static const TransactionOptions options = TransactionOptions::noWait();
+    handle_.reset(options.start(database_->attachment()));
 }
 
 Firebird::ITransaction* Transaction::handle()
 {
     start();
-    return handle_;
+    return handle_.get();
 }
 
 void Transaction::commit()
@@ -69,12 +66,12 @@ void Transaction::end(bool commitWork)
         try {
             handle_->rollback(&status);
         } catch (const Error&) {
-            handle_->release();
-            handle_ = nullptr;
+            handle_.reset(); // the engine drops it with the connection
             throw;
         }
     }
-    handle_ = nullptr;
+    // A successful commit or rollback has released the interface.
+    handle_.release();
 }
 
 void Transaction::commitRetaining()

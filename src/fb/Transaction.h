@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fb/Client.h"
+#include "fb/TransactionOptions.h"
 
 #include <QObject>
 
@@ -9,8 +10,9 @@ namespace fb {
 class Database;
 
 // A transaction on one database: read committed, record versions, no waiting
-// on locks. It starts on first use and stays running through commit and
-// rollback with retaining; closing its database commits it.
+// on locks (TransactionOptions::noWait). It starts on first use and stays
+// running through commit and rollback with retaining; closing its database
+// commits it.
 class Transaction : public QObject {
     Q_OBJECT
 public:
@@ -20,7 +22,7 @@ public:
     void setDatabase(Database* database);
     Database* database() const { return database_; }
 
-    bool inTransaction() const { return handle_ != nullptr; }
+    bool inTransaction() const { return static_cast<bool>(handle_); }
     void start();
     // Starts the transaction (and opens the database) when it is not running.
     Firebird::ITransaction* handle();
@@ -40,7 +42,7 @@ private:
     void end(bool commitWork);
 
     Database* database_ = nullptr;
-    Firebird::ITransaction* handle_ = nullptr;
+    Ref<Firebird::ITransaction> handle_;
 };
 
 } // namespace fb

@@ -73,6 +73,10 @@ void TFrmAtualiza::FormActivate()
         ui::Application::setExitStatus(1);
     }
     closeRunner();
+    // The scripts count as run and are deleted whatever the answers were,
+    // but a run in which a statement failed is not reported as a success.
+    if (IBScript.failureCount() > 0)
+        ui::Application::setExitStatus(1);
     ui::Application::terminate();
 }
 

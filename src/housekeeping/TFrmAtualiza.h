@@ -10,7 +10,8 @@ class QLabel;
 // the program folder run, AtualizaAudio.sql and then AtualizaAudio-A.sql to
 // -D.sql, each only when the one before it existed. A script that ran is
 // deleted. Each script opens its own connection with CONNECT; the work is
-// committed when the runner closes at the end of the run.
+// committed when the runner closes at the end of the run. The run ends with
+// exit status 1 when any statement of the chain failed.
 class TFrmAtualiza : public ui::TaskWindow {
     Q_OBJECT
 public:

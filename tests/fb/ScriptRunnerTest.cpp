@@ -385,7 +385,7 @@ TEST_F(ScriptRunnerTest, HandlerSeesFileAndLineOfTheFailingStatement)
     makeDatabase("a.fdb");
     writeFile(path("s.sql"), connect("a.fdb") + "\r\n\r\nINSERT INTO MISSING VALUES (1);\r\n");
     QString file;
-    int line = 0;
+    qsizetype line = 0;
     runner_.setErrorHandler([&](const QString&, const QByteArray&) {
         file = runner_.currentFile();
         line = runner_.currentLine();
@@ -399,10 +399,10 @@ TEST_F(ScriptRunnerTest, HandlerSeesFileAndLineOfTheFailingStatement)
 
 TEST_F(ScriptRunnerTest, StatementHookRunsBeforeEachStatement)
 {
-    std::vector<int> lines;
+    std::vector<qsizetype> lines;
     runner_.setStatementHook([&] { lines.push_back(runner_.currentLine()); });
     run("SET LIST ON;\nINSERT INTO T VALUES (1);\n/* nothing */;\n\nCOMMIT;\n");
-    EXPECT_EQ(lines, (std::vector<int>{1, 2, 5}));
+    EXPECT_EQ(lines, (std::vector<qsizetype>{1, 2, 5}));
 }
 
 struct AutoDdlCase {

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        "INSERT INTO NO_SUCH_TABLE VALUES (2);\r\nINSERT INTO TB_TESTE VALUES (3);\r\n"},
                  {"AtualizaAudio-A.sql", "INSERT INTO TB_TESTE VALUES (4);\r\n"}},
                 {},
-                0,
+                1,
                 {1, 3, 4},
                 "[Confirmação] Houve um erro no comando: INSERT INTO NO_SUCH_TABLE VALUES (2)\r\r",
                 {}},

@@ -210,16 +210,17 @@ TEST_P(FailingStatementTest, AsksWhetherToGoOnWithTheScript)
     EXPECT_EQ(box.icon, MessageBox::Icon::Question);
     EXPECT_EQ(box.buttons, (QList<MessageBox::Button>{MessageBox::Button::Yes, MessageBox::Button::No}));
     EXPECT_EQ(box.defaultButton, MessageBox::Button::Yes);
-    // Either way the script counts as run and the chain goes on, on the same connection.
+    // Either way the script counts as run and the chain goes on, on the same
+    // connection; the run still ends as a failed one.
     EXPECT_FALSE(folder.exists("AtualizaAudio.sql"));
     EXPECT_FALSE(folder.exists("AtualizaAudio-A.sql"));
     EXPECT_EQ(ids(), GetParam().idsAfter);
-    EXPECT_EQ(ui::Application::exitStatus(), 0);
+    EXPECT_EQ(ui::Application::exitStatus(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, FailingStatementTest,
-                         ::testing::Values(AnswerCase{"NoSkipsTheRestOfTheScript", MessageBox::Button::No, {1, 4}},
-                                           AnswerCase{"YesGoesOn", MessageBox::Button::Yes, {1, 3, 4}}),
+                         ::testing::Values(AnswerCase{"No", MessageBox::Button::No, {1, 4}},
+                                           AnswerCase{"Yes", MessageBox::Button::Yes, {1, 3, 4}}),
                          testing_support::CaseName());
 
 TEST_F(TFrmAtualizaTest, TheShownStatementNeverShowsThePassword)
@@ -235,6 +236,21 @@ TEST_F(TFrmAtualizaTest, TheShownStatementNeverShowsThePassword)
     EXPECT_TRUE(text.startsWith(QStringLiteral("Houve um erro no comando: CONNECT '"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("PASSWORD"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Segredo-Da-Radio"), Qt::CaseInsensitive)) << text.toStdString();
+}
+
+TEST_F(TFrmAtualizaTest, TheBoxShowsTheStatementWithoutTheCommentsInFrontOfIt)
+{
+    writeScript("AtualizaAudio.sql", "%CONNECT%\r\n/*\r\n * Licence header\r\n * of the script\r\n */\r\n"
+                                     "-- and a line comment\r\nINSERT INTO NO_SUCH_TABLE VALUES (2);\r\n");
+
+    run();
+
+    ASSERT_EQ(answers.boxes().size(), 1);
+    const QString text = answers.boxes().first().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Houve um erro no comando: INSERT INTO NO_SUCH_TABLE VALUES (2)\r\r")))
+        << text.toStdString();
+    // The database counts lines from the statement's first word.
+    EXPECT_TRUE(text.contains(QStringLiteral("line 1, column 13"))) << text.toStdString();
 }
 
 TEST_F(TFrmAtualizaTest, AHugeFailingStatementIsShownByItsBeginning)

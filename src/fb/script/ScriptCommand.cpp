@@ -1,13 +1,13 @@
 #include "fb/script/ScriptCommand.h"
 
-#include "fb/script/ScriptLexer.h"
+#include "fb/SqlLexer.h"
 
 namespace fb {
 
 namespace {
 
 using Kind = ScriptCommand::Kind;
-using Token = ScriptLexer::Token;
+using Token = SqlLexer::Token;
 
 ScriptCommand make(Kind kind)
 {
@@ -24,9 +24,9 @@ ScriptCommand invalid(const QString& error)
     return command;
 }
 
-bool atEnd(ScriptLexer& lexer)
+bool atEnd(SqlLexer& lexer)
 {
-    return lexer.next().kind == ScriptLexer::Kind::End;
+    return lexer.next().kind == SqlLexer::Kind::End;
 }
 
 // isql's display settings: no effect on the database. The number is the
@@ -36,24 +36,41 @@ struct DisplaySetting {
     int minLength;
 };
 constexpr DisplaySetting kDisplaySettings[] = {
-    {"BLOBDISPLAY", 4}, {"BAIL", 4},    {"COUNT", 5},          {"EXPLAIN", 7},  {"ECHO", 4},
-    {"HEADING", 7},     {"LIST", 4},    {"KEEP_TRAN_PARAMS", 9}, {"MAXROWS", 7}, {"PLAN", 4},
-    {"PLANONLY", 8},    {"ROWCOUNT", 8}, {"STATS", 4},         {"SQLDA_DISPLAY", 13},
+    {"BLOBDISPLAY", 4}, {"COUNT", 5},   {"EXPLAIN", 7},       {"ECHO", 4},     {"HEADING", 7},
+    {"LIST", 4},        {"KEEP_TRAN_PARAMS", 9}, {"MAXROWS", 7}, {"PLAN", 4}, {"ROWCOUNT", 8},
+    {"STATS", 4},       {"SQLDA_DISPLAY", 13},
     {"TIME", 4},        {"WIDTH", 5},   {"WARNINGS", 7},       {"WNG", 3},
 };
 
+// SET AUTODDL, SET BAIL, SET PLANONLY: ON, OFF, or nothing to switch over.
+ScriptCommand parseSwitch(SqlLexer& lexer, Kind kind, const char* name)
+{
+    ScriptCommand command = make(kind);
+    const Token value = lexer.next();
+    if (value.kind == SqlLexer::Kind::End)
+        command.toggle = true;
+    else if (lexer.is(value, "ON"))
+        command.on = true;
+    else if (!lexer.is(value, "OFF"))
+        return invalid(QStringLiteral("SET %1 aceita ON ou OFF").arg(QLatin1String(name)));
+    if (!command.toggle && !atEnd(lexer))
+        return invalid(QStringLiteral("SET %1 aceita ON ou OFF").arg(QLatin1String(name)));
+    return command;
+}
+
 // CONNECT and CREATE DATABASE: the database, then clauses in any order.
-ScriptCommand parseDatabaseClauses(ScriptLexer& lexer, Kind kind)
+ScriptCommand parseDatabaseClauses(SqlLexer& lexer, Kind kind)
 {
     ScriptCommand command;
     command.kind = kind;
     const Token database = lexer.nextValue();
-    if (database.kind == ScriptLexer::Kind::End)
+    if (database.kind == SqlLexer::Kind::End)
         return invalid(QStringLiteral("Falta o nome da base de dados"));
     command.database = lexer.text(database);
+    command.databaseEnd = database.end;
     for (;;) {
         const Token clause = lexer.next();
-        if (clause.kind == ScriptLexer::Kind::End)
+        if (clause.kind == SqlLexer::Kind::End)
             return command;
         QByteArray* target = nullptr;
         if (lexer.is(clause, "USER"))
@@ -62,25 +79,30 @@ ScriptCommand parseDatabaseClauses(ScriptLexer& lexer, Kind kind)
             target = &command.password;
         else if (lexer.is(clause, "ROLE"))
             target = &command.role;
-        else if (kind == Kind::CreateDatabase)
-            continue; // page size, character set, files: the client library reads them
+        else if (kind == Kind::CreateDatabase) {
+            // Page size, character set, files: the client library reads them.
+            SqlLexer ahead = lexer;
+            if (lexer.is(clause, "SET") && lexer.is(ahead.next(), "NAMES"))
+                command.setsNames = true;
+            continue;
+        }
         else if (!lexer.is(clause, "CACHE"))
             return invalid(QStringLiteral("Cláusula desconhecida no CONNECT: %1")
                                .arg(QString::fromLatin1(lexer.text(clause))));
         const Token value = lexer.nextValue();
-        if (value.kind == ScriptLexer::Kind::End)
+        if (value.kind == SqlLexer::Kind::End)
             return invalid(QStringLiteral("Falta um valor no fim do comando"));
         if (!target)
             continue;
         // A role in double quotes keeps its quotes: that is how the database
         // tells a role name whose letter case counts.
-        const bool quotedRole = target == &command.role && value.kind == ScriptLexer::Kind::Quoted
+        const bool quotedRole = target == &command.role && value.kind == SqlLexer::Kind::Quoted
                                 && lexer.raw(value).startsWith('"');
         *target = quotedRole ? lexer.raw(value) : lexer.text(value);
     }
 }
 
-ScriptCommand parseSet(ScriptLexer& lexer, const QByteArray& statement)
+ScriptCommand parseSet(SqlLexer& lexer, const QByteArray& statement)
 {
     const Token what = lexer.next();
     if (lexer.is(what, "TRANSACTION")) {
@@ -93,30 +115,31 @@ ScriptCommand parseSet(ScriptLexer& lexer, const QByteArray& statement)
             return make(Kind::Sql);
         const Token number = lexer.next();
         const QByteArray digits = lexer.text(number);
-        if (number.kind != ScriptLexer::Kind::Word || (digits != "1" && digits != "2" && digits != "3")
+        if (number.kind != SqlLexer::Kind::Word || (digits != "1" && digits != "2" && digits != "3")
             || !atEnd(lexer))
             return invalid(QStringLiteral("Dialeto SQL inválido: %1").arg(QString::fromLatin1(digits)));
         ScriptCommand command = make(Kind::SetDialect);
         command.dialect = digits.toInt();
         return command;
     }
-    if (lexer.abbreviates(what, "AUTODDL", 4)) {
-        ScriptCommand command = make(Kind::SetAutoDdl);
-        const Token value = lexer.next();
-        if (value.kind == ScriptLexer::Kind::End)
-            command.toggle = true;
-        else if (lexer.is(value, "ON"))
-            command.on = true;
-        else if (!lexer.is(value, "OFF"))
-            return invalid(QStringLiteral("SET AUTODDL aceita ON ou OFF"));
-        if (!command.toggle && !atEnd(lexer))
-            return invalid(QStringLiteral("SET AUTODDL aceita ON ou OFF"));
+    if (lexer.abbreviates(what, "AUTODDL", 4))
+        return parseSwitch(lexer, Kind::SetAutoDdl, "AUTODDL");
+    if (lexer.abbreviates(what, "BAIL", 4))
+        return parseSwitch(lexer, Kind::SetBail, "BAIL");
+    if (lexer.abbreviates(what, "PLANONLY", 8))
+        return parseSwitch(lexer, Kind::SetPlanOnly, "PLANONLY");
+    if (lexer.is(what, "BULK_INSERT")) {
+        lexer.skipBlanks();
+        ScriptCommand command = make(Kind::BulkInsert);
+        command.value = statement.mid(lexer.position());
+        if (command.value.isEmpty())
+            return invalid(QStringLiteral("SET BULK_INSERT sem o comando INSERT"));
         return command;
     }
     if (lexer.is(what, "NAMES")) {
         ScriptCommand command = make(Kind::SetNames);
         const Token value = lexer.nextValue();
-        if (value.kind != ScriptLexer::Kind::End)
+        if (value.kind != SqlLexer::Kind::End)
             command.value = lexer.text(value);
         return command;
     }
@@ -124,7 +147,7 @@ ScriptCommand parseSet(ScriptLexer& lexer, const QByteArray& statement)
         // SET STATISTICS INDEX is a definition for the database; ON and OFF
         // only switch isql's figures.
         const Token value = lexer.next();
-        if (value.kind == ScriptLexer::Kind::End || lexer.is(value, "ON") || lexer.is(value, "OFF"))
+        if (value.kind == SqlLexer::Kind::End || lexer.is(value, "ON") || lexer.is(value, "OFF"))
             return make(Kind::Ignored);
         return make(Kind::Sql);
     }
@@ -141,16 +164,16 @@ ScriptCommand parseSet(ScriptLexer& lexer, const QByteArray& statement)
 
 ScriptCommand ScriptCommand::parse(const QByteArray& statement)
 {
-    ScriptLexer lexer(statement);
+    SqlLexer lexer(statement);
     const Token first = lexer.next();
-    if (first.kind != ScriptLexer::Kind::Word)
+    if (first.kind != SqlLexer::Kind::Word)
         return make(Kind::Sql);
 
     if (lexer.is(first, "CONNECT"))
         return parseDatabaseClauses(lexer, Kind::Connect);
 
     if (lexer.is(first, "CREATE")) {
-        ScriptLexer ahead = lexer;
+        SqlLexer ahead = lexer;
         const Token second = ahead.next();
         if (!lexer.is(second, "DATABASE") && !lexer.is(second, "SCHEMA"))
             return make(Kind::Sql);
@@ -160,7 +183,7 @@ ScriptCommand ScriptCommand::parse(const QByteArray& statement)
     }
 
     if (lexer.is(first, "DROP")) {
-        ScriptLexer ahead = lexer;
+        SqlLexer ahead = lexer;
         if (lexer.is(ahead.next(), "DATABASE") && atEnd(ahead))
             return make(Kind::DropDatabase);
         return make(Kind::Sql);
@@ -180,7 +203,7 @@ ScriptCommand ScriptCommand::parse(const QByteArray& statement)
             if (commit && lexer.is(token, "SNAPSHOT"))
                 token = lexer.next();
         }
-        if (token.kind != ScriptLexer::Kind::End)
+        if (token.kind != SqlLexer::Kind::End)
             return invalid(QStringLiteral("Comando %1 inválido").arg(commit ? "COMMIT" : "ROLLBACK"));
         return command;
     }
@@ -193,7 +216,7 @@ ScriptCommand ScriptCommand::parse(const QByteArray& statement)
 
     if (lexer.is(first, "INPUT")) {
         const Token file = lexer.nextValue();
-        if (file.kind == ScriptLexer::Kind::End)
+        if (file.kind == SqlLexer::Kind::End)
             return invalid(QStringLiteral("INPUT sem o nome do arquivo"));
         ScriptCommand command = make(Kind::Input);
         command.value = lexer.text(file);

@@ -1,6 +1,6 @@
 #include "fb/script/ScriptPassword.h"
 
-#include "fb/script/ScriptLexer.h"
+#include "fb/SqlLexer.h"
 
 namespace fb {
 
@@ -19,24 +19,26 @@ bool startsAValue(char c)
 
 QByteArray maskPasswords(const QByteArray& statement)
 {
-    ScriptLexer lexer(statement);
+    SqlLexer lexer(statement);
     QByteArray masked;
     int copied = 0;
     for (;;) {
-        const ScriptLexer::Token token = lexer.next();
-        if (token.kind == ScriptLexer::Kind::End)
+        const SqlLexer::Token token = lexer.next();
+        if (token.kind == SqlLexer::Kind::End)
             break;
         if (!lexer.is(token, "PASSWORD"))
             continue;
-        const ScriptLexer::Token value = lexer.nextValue();
-        if (value.kind == ScriptLexer::Kind::End || !startsAValue(statement.at(value.begin)))
+        const SqlLexer::Token value = lexer.nextValue();
+        if (value.kind == SqlLexer::Kind::End || !startsAValue(statement.at(value.begin)))
             continue;
         masked += statement.mid(copied, value.begin - copied);
+        // A q-string (q'{...}') is shown as a plain quoted text.
         const char first = statement.at(value.begin);
-        if (value.kind == ScriptLexer::Kind::Quoted)
-            masked += first + kMask + first;
-        else if (value.kind == ScriptLexer::Kind::Unterminated)
-            masked += first + kMask;
+        const char quote = (first == 'q' || first == 'Q') ? '\'' : first;
+        if (value.kind == SqlLexer::Kind::Quoted)
+            masked += quote + kMask + quote;
+        else if (value.kind == SqlLexer::Kind::Unterminated)
+            masked += quote + kMask;
         else
             masked += kMask;
         copied = value.end;

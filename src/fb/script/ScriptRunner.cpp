@@ -1,5 +1,6 @@
 #include "fb/script/ScriptRunner.h"
 
+#include "fb/script/BulkInsertRow.h"
 #include "fb/script/ScriptCommand.h"
 #include "fb/script/ScriptPassword.h"
 #include "fb/script/ScriptSplitter.h"
@@ -69,7 +70,9 @@ void ScriptRunner::execute()
 
 void ScriptRunner::report(const QString& errorText, const QByteArray& statement)
 {
-    const bool goOn = errorHandler_ && errorHandler_(errorText, maskPasswords(statement));
+    ++failures_;
+    // SET BAIL ON: stop as if the handler said no, without asking it.
+    const bool goOn = !bail_ && errorHandler_ && errorHandler_(errorText, maskPasswords(statement));
     if (!goOn)
         stopped_ = true;
 }
@@ -119,10 +122,78 @@ void ScriptRunner::runInput(const QByteArray& name, int depth, ScriptSplitter& s
     currentFile_ = outerFile;
 }
 
+QByteArray ScriptRunner::createDatabaseText(const ScriptCommand& command) const
+{
+    const QByteArray& charset = session_.charset();
+    if (charset.isEmpty() || command.setsNames)
+        return command.value;
+    // The client library reads SET NAMES among the clauses that follow the
+    // database name and opens the new database with that character set.
+    QByteArray quoted = charset;
+    quoted.replace('\'', "''");
+    return command.value.left(command.databaseEnd) + " SET NAMES '" + quoted + "'"
+           + command.value.mid(command.databaseEnd);
+}
+
+void ScriptRunner::runBulkInsert(const QByteArray& statement, ScriptSplitter& splitter)
+{
+    // The data lines belong to this command even when the statement cannot
+    // be prepared: they are read (and dropped) so that they never run as SQL.
+    Ref<Firebird::IStatement> prepared;
+    int columns = 0;
+    try {
+        prepared = session_.prepareForRows(statement);
+        Status status;
+        Ref<Firebird::IMessageMetadata> input(prepared->getInputMetadata(&status));
+        columns = int(input->getCount(&status));
+    } catch (const Error& error) {
+        report(error.text(), statement);
+    }
+
+    ScriptSplitter::Line line;
+    const BulkInsertRow::MoreLines more = [&splitter](QByteArray& text) {
+        ScriptSplitter::Line next;
+        if (!splitter.nextLine(next))
+            return false;
+        text = next.text;
+        return true;
+    };
+    while (!stopped_ && splitter.nextLine(line)) {
+        currentLine_ = line.line;
+        const BulkInsertRow row = BulkInsertRow::read(line.text, columns, more);
+        try {
+            switch (row.kind) {
+            case BulkInsertRow::Kind::Skip:
+                continue;
+            case BulkInsertRow::Kind::End:
+                return;
+            case BulkInsertRow::Kind::Commit:
+                if (!session_.planOnly())
+                    session_.commit(false);
+                continue;
+            case BulkInsertRow::Kind::Malformed:
+                throw Error(row.error);
+            case BulkInsertRow::Kind::Row:
+                if (prepared) {
+                    if (statementHook_)
+                        statementHook_();
+                    session_.executeRow(prepared.get(), row.values);
+                }
+                continue;
+            }
+        } catch (const Error& error) {
+            report(error.text(), row.text);
+        }
+    }
+}
+
 void ScriptRunner::runStatement(const QByteArray& statement, int depth, ScriptSplitter& splitter)
 {
     using Kind = ScriptCommand::Kind;
     const ScriptCommand command = ScriptCommand::parse(statement);
+    // Under SET PLANONLY the statements isql hands to the database are only
+    // prepared; that includes COMMIT, ROLLBACK and SET TRANSACTION.
+    const bool planOnly = session_.planOnly();
     try {
         switch (command.kind) {
         case Kind::Sql:
@@ -138,23 +209,26 @@ void ScriptRunner::runStatement(const QByteArray& statement, int depth, ScriptSp
             if (command.kind == Kind::Connect)
                 session_.connect(command.database, params);
             else
-                session_.createDatabase(command.value, command.database, params);
+                session_.createDatabase(createDatabaseText(command), command.database, params);
             break;
         }
         case Kind::DropDatabase:
             session_.dropDatabase();
             break;
         case Kind::Commit:
-            session_.commit(command.retain);
+            if (!planOnly)
+                session_.commit(command.retain);
             break;
         case Kind::Rollback:
-            session_.rollback(command.retain);
+            if (!planOnly)
+                session_.rollback(command.retain);
             break;
         case Kind::Reconnect:
             session_.reconnect();
             break;
         case Kind::SetTransaction:
-            session_.setTransaction(command.value);
+            if (!planOnly)
+                session_.setTransaction(command.value);
             break;
         case Kind::SetDialect:
             session_.setDialect(command.dialect);
@@ -164,6 +238,15 @@ void ScriptRunner::runStatement(const QByteArray& statement, int depth, ScriptSp
             break;
         case Kind::SetNames:
             session_.setCharset(command.value);
+            break;
+        case Kind::SetBail:
+            bail_ = command.toggle ? !bail_ : command.on;
+            break;
+        case Kind::SetPlanOnly:
+            session_.setPlanOnly(command.toggle ? !planOnly : command.on);
+            break;
+        case Kind::BulkInsert:
+            runBulkInsert(command.value, splitter);
             break;
         case Kind::Input:
             runInput(command.value, depth, splitter);

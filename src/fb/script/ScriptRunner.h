@@ -10,18 +10,22 @@
 // A failing statement raises the error event with the database's (or the
 // runner's) error text and the statement's text, passwords masked; the
 // handler answers true to go on with the next statement, false to stop the
-// script. Either way execute() returns normally.
+// script. Either way execute() returns normally. After SET BAIL ON the first
+// failing statement stops the script without raising the event. Every
+// failing statement is counted (failureCount), whatever the answer.
 
 #include "fb/script/ScriptSession.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 namespace fb {
 
 class ScriptSplitter;
+struct ScriptCommand;
 
 class ScriptRunner {
 public:
@@ -64,16 +68,28 @@ public:
     bool connected() const { return session_.connected(); }
     int sqlDialect() const { return session_.dialect(); }
     bool autoDdl() const { return session_.autoDdl(); }
+    bool bail() const { return bail_; }
+    bool planOnly() const { return session_.planOnly(); }
+
+    // How long a statement waits on a lock held elsewhere before it fails
+    // (ScriptSession::kLockTimeout unless set).
+    void setLockTimeout(std::chrono::seconds timeout) { session_.setLockTimeout(timeout); }
+
+    // Statements that failed in every execute() so far.
+    int failureCount() const { return failures_; }
 
     // File and line of the statement that runs (empty file: the script text
     // itself); meaningful inside the error handler.
     const QString& currentFile() const { return currentFile_; }
-    int currentLine() const { return currentLine_; }
+    qsizetype currentLine() const { return currentLine_; }
 
 private:
     void runText(const QByteArray& text, const QString& file, int depth, ScriptSplitter* parent);
     void runStatement(const QByteArray& statement, int depth, ScriptSplitter& splitter);
     void runInput(const QByteArray& name, int depth, ScriptSplitter& splitter);
+    void runBulkInsert(const QByteArray& statement, ScriptSplitter& splitter);
+    // CREATE DATABASE with the character set of SET NAMES, as isql sends it.
+    QByteArray createDatabaseText(const ScriptCommand& command) const;
     // Raises the error event; a "stop" answer ends execute().
     void report(const QString& errorText, const QByteArray& statement);
 
@@ -84,7 +100,9 @@ private:
     ErrorHandler errorHandler_;
     std::function<void()> statementHook_;
     QString currentFile_;
-    int currentLine_ = 0;
+    qsizetype currentLine_ = 0;
+    int failures_ = 0;
+    bool bail_ = false;
     bool stopped_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <ibase.h>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -9,10 +11,13 @@ namespace fb {
 
 namespace {
 
-// The runner's transactions: read committed, record versions, no waiting on
-// locks (an unattended update must not hang on a lock held elsewhere).
-const unsigned char kTransactionParameters[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                                isc_tpb_rec_version, isc_tpb_nowait};
+// A text parameter of SET BULK_INSERT data can be no longer than this.
+constexpr qsizetype kLongestValue = 32765;
+
+bool isText(unsigned type, int subType)
+{
+    return type == SQL_TEXT || type == SQL_VARYING || (type == SQL_BLOB && subType == isc_blob_text);
+}
 
 } // namespace
 
@@ -36,17 +41,32 @@ void ScriptSession::requireConnection() const
         throw Error(noConnectionText());
 }
 
-Firebird::ITransaction* ScriptSession::startTransaction()
-{
-    Status status;
-    return attachment_->startTransaction(&status, sizeof kTransactionParameters, kTransactionParameters);
-}
-
 Firebird::ITransaction* ScriptSession::transaction()
 {
     if (!transaction_)
-        transaction_.reset(startTransaction());
+        transaction_.reset(options_.start(attachment_.get()));
     return transaction_.get();
+}
+
+Firebird::ITransaction* ScriptSession::ddlTransaction()
+{
+    if (!ddlTransaction_)
+        ddlTransaction_.reset(options_.start(attachment_.get()));
+    return ddlTransaction_.get();
+}
+
+Firebird::ITransaction* ScriptSession::prepareTransaction()
+{
+    return autoDdl_ ? ddlTransaction() : transaction();
+}
+
+Ref<Firebird::IStatement> ScriptSession::prepare(const QByteArray& statement)
+{
+    requireConnection();
+    Status status;
+    return Ref<Firebird::IStatement>(attachment_->prepare(&status, prepareTransaction(), unsigned(statement.size()),
+                                                          statement.constData(), unsigned(dialect_),
+                                                          Firebird::IStatement::PREPARE_PREFETCH_METADATA));
 }
 
 // A successful commit or rollback (not retaining) releases the interface.
@@ -232,12 +252,8 @@ void ScriptSession::setTransaction(const QByteArray& statement)
 
 void ScriptSession::execute(const QByteArray& statement)
 {
-    requireConnection();
+    Ref<Firebird::IStatement> prepared = prepare(statement);
     Status status;
-    Firebird::ITransaction* runner = transaction();
-    Ref<Firebird::IStatement> prepared(attachment_->prepare(&status, runner, unsigned(statement.size()),
-                                                            statement.constData(), unsigned(dialect_),
-                                                            Firebird::IStatement::PREPARE_PREFETCH_METADATA));
     const unsigned type = prepared->getType(&status);
     switch (type) {
     case isc_info_sql_stmt_commit:
@@ -248,12 +264,13 @@ void ScriptSession::execute(const QByteArray& statement)
     default:
         break;
     }
+    if (planOnly_)
+        return;
 
-    if (type == isc_info_sql_stmt_ddl && autoDdl_) {
-        if (!ddlTransaction_)
-            ddlTransaction_.reset(startTransaction());
+    const bool definition = type == isc_info_sql_stmt_ddl || type == isc_info_sql_stmt_set_generator;
+    if (definition && autoDdl_) {
         try {
-            prepared->execute(&status, ddlTransaction_.get(), nullptr, nullptr, nullptr, nullptr);
+            prepared->execute(&status, ddlTransaction(), nullptr, nullptr, nullptr, nullptr);
             commitTransaction(ddlTransaction_, false);
         } catch (const Error&) {
             rollbackQuietly(ddlTransaction_);
@@ -262,6 +279,7 @@ void ScriptSession::execute(const QByteArray& statement)
         return;
     }
 
+    Firebird::ITransaction* runner = transaction();
     Ref<Firebird::IMessageMetadata> output(prepared->getOutputMetadata(&status));
     Firebird::IMessageMetadata* outputFormat = output && output->getCount(&status) > 0 ? output.get() : nullptr;
     std::vector<unsigned char> row(outputFormat ? outputFormat->getMessageLength(&status) : 0);
@@ -275,6 +293,58 @@ void ScriptSession::execute(const QByteArray& statement)
         return;
     }
     prepared->execute(&status, runner, nullptr, nullptr, outputFormat, row.empty() ? nullptr : row.data());
+}
+
+Ref<Firebird::IStatement> ScriptSession::prepareForRows(const QByteArray& statement)
+{
+    Ref<Firebird::IStatement> prepared = prepare(statement);
+    Status status;
+    Ref<Firebird::IMessageMetadata> input(prepared->getInputMetadata(&status));
+    if (!input || input->getCount(&status) == 0)
+        throw Error(QStringLiteral("SET BULK_INSERT precisa de um comando com parâmetros (?)"));
+    return prepared;
+}
+
+void ScriptSession::executeRow(Firebird::IStatement* statement, const std::vector<std::optional<QByteArray>>& values)
+{
+    requireConnection();
+    Status status;
+    Ref<Firebird::IMessageMetadata> input(statement->getInputMetadata(&status));
+    const unsigned count = input->getCount(&status);
+    if (values.size() != count)
+        throw Error(QStringLiteral("A linha tem %1 valores; o comando pede %2").arg(values.size()).arg(count));
+
+    // Every value goes as text; the database converts it to the parameter's
+    // type. Texts keep the parameter's character set, so that they are read
+    // as isql hands them over; anything else is plain ASCII.
+    Ref<Firebird::IMetadataBuilder> builder(input->getBuilder(&status));
+    for (unsigned i = 0; i < count; ++i) {
+        const qsizetype length = values[i] ? values[i]->size() : 0;
+        if (length > kLongestValue)
+            throw Error(QStringLiteral("Valor com mais de %1 bytes").arg(kLongestValue));
+        const unsigned charset =
+            isText(input->getType(&status, i), input->getSubType(&status, i)) ? input->getCharSet(&status, i) : 0;
+        builder->setType(&status, i, SQL_VARYING + 1);
+        builder->setSubType(&status, i, 0);
+        builder->setScale(&status, i, 0);
+        builder->setCharSet(&status, i, charset);
+        builder->setLength(&status, i, unsigned(std::max<qsizetype>(length, 1)));
+    }
+    Ref<Firebird::IMessageMetadata> format(builder->getMetadata(&status));
+    std::vector<unsigned char> message(format->getMessageLength(&status));
+    for (unsigned i = 0; i < count; ++i) {
+        auto* null = reinterpret_cast<short*>(&message[format->getNullOffset(&status, i)]);
+        *null = values[i] ? 0 : -1;
+        if (!values[i])
+            continue;
+        unsigned char* field = &message[format->getOffset(&status, i)];
+        const auto length = static_cast<unsigned short>(values[i]->size());
+        std::memcpy(field, &length, sizeof length);
+        std::memcpy(field + sizeof length, values[i]->constData(), length);
+    }
+    if (planOnly_)
+        return;
+    statement->execute(&status, transaction(), format.get(), message.data(), nullptr, nullptr);
 }
 
 } // namespace fb

@@ -1,13 +1,19 @@
 #include "fb/script/ScriptSplitter.h"
 
-#include "fb/script/ScriptLexer.h"
+#include "fb/SqlLexer.h"
 
 #include <cstring>
 
 namespace fb {
 
+namespace {
+
+const QByteArray kDefaultTerminator = ";";
+
+} // namespace
+
 ScriptSplitter::ScriptSplitter(const QByteArray& script, const QByteArray& terminator)
-    : script_(script), terminator_(terminator.isEmpty() ? QByteArray(";") : terminator)
+    : script_(script), terminator_(terminator.isEmpty() ? kDefaultTerminator : terminator)
 {
 }
 
@@ -19,7 +25,7 @@ void ScriptSplitter::setTerminator(const QByteArray& terminator)
 
 bool ScriptSplitter::parseSetTerm(const QByteArray& statement, QByteArray& terminator)
 {
-    ScriptLexer lexer(statement);
+    SqlLexer lexer(statement);
     if (!lexer.is(lexer.next(), "SET"))
         return false;
     if (!lexer.abbreviates(lexer.next(), "TERMINATOR", 4))
@@ -27,23 +33,70 @@ bool ScriptSplitter::parseSetTerm(const QByteArray& statement, QByteArray& termi
     // The new terminator is the first run of non-blank characters; anything
     // after it is ignored, as isql does.
     const char* s = statement.constData();
-    const int n = statement.size();
-    int begin = lexer.position();
-    while (begin < n && ScriptLexer::isSpace(s[begin]))
+    const qsizetype n = statement.size();
+    qsizetype begin = lexer.position();
+    while (begin < n && SqlLexer::isSpace(s[begin]))
         ++begin;
-    int end = begin;
-    while (end < n && !ScriptLexer::isSpace(s[end]))
+    qsizetype end = begin;
+    while (end < n && !SqlLexer::isSpace(s[end]))
         ++end;
     terminator = statement.mid(begin, end - begin);
     return true;
 }
 
-ScriptSplitter::Piece ScriptSplitter::finish(Piece piece, int start, int end, int line, Statement& statement)
+QByteArray ScriptSplitter::withLfLineEnds(QByteArray text)
+{
+    if (!text.contains('\r'))
+        return text;
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    return text;
+}
+
+qsizetype ScriptSplitter::lineAt(qsizetype pos)
+{
+    if (pos < countedPos_) {
+        countedPos_ = 0;
+        countedLine_ = 1;
+    }
+    const char* s = script_.constData();
+    const qsizetype n = script_.size();
+    for (qsizetype i = countedPos_; i < pos; ++i) {
+        if (s[i] == '\n' || (s[i] == '\r' && !(i + 1 < n && s[i + 1] == '\n')))
+            ++countedLine_;
+    }
+    countedPos_ = pos;
+    return countedLine_;
+}
+
+qsizetype ScriptSplitter::lineEnd(qsizetype pos) const
+{
+    const char* s = script_.constData();
+    const qsizetype n = script_.size();
+    while (pos < n && s[pos] != '\n' && s[pos] != '\r')
+        ++pos;
+    return pos;
+}
+
+qsizetype ScriptSplitter::afterLineEnd(qsizetype pos) const
+{
+    const char* s = script_.constData();
+    const qsizetype n = script_.size();
+    if (pos >= n)
+        return n;
+    if (s[pos] == '\r' && pos + 1 < n && s[pos + 1] == '\n')
+        return pos + 2;
+    return pos + 1;
+}
+
+ScriptSplitter::Piece ScriptSplitter::finish(Piece piece, qsizetype start, qsizetype end, Statement& statement)
 {
     done_ = true;
     pos_ = script_.size();
-    statement.text = script_.mid(start, end - start).trimmed();
-    statement.line = line;
+    if (start >= 0) {
+        statement.text = withLfLineEnds(script_.mid(start, end - start).trimmed());
+        statement.line = lineAt(start);
+    }
     return piece;
 }
 
@@ -53,113 +106,79 @@ ScriptSplitter::Piece ScriptSplitter::next(Statement& statement)
     if (done_)
         return Piece::End;
 
+    const SqlLexer lexer(script_);
     const char* s = script_.constData();
-    const int n = script_.size();
+    const qsizetype n = script_.size();
 
     for (;;) {
-        const int start = pos_;
-        int firstLine = 0;      // line of the first non-blank byte
-        bool content = false;   // anything but blanks and comments seen
-        int i = pos_;
+        qsizetype first = -1; // the statement's first byte that is no blank or comment
+        qsizetype i = pos_;
         for (;;) {
             if (i >= n) {
-                pos_ = i;
-                if (!content)
-                    return finish(Piece::End, start, start, 0, statement);
-                return finish(Piece::MissingTerminator, start, n, firstLine, statement);
+                pos_ = n;
+                return finish(first < 0 ? Piece::End : Piece::MissingTerminator, first, n, statement);
             }
-            const char c = s[i];
-            if (c == '\n') {
-                ++line_;
-                ++i;
+            const SqlLexer::Run run =
+                SqlLexer::mayStartRun(s[i]) ? lexer.runAt(i) : SqlLexer::Run{SqlLexer::Span::Other, i + 1, true};
+            if (run.span == SqlLexer::Span::Blank) {
+                i = run.end;
                 continue;
             }
-            if (c == '\r') {
-                ++line_;
-                ++i;
-                if (i < n && s[i] == '\n')
-                    ++i;
-                continue;
-            }
-            if (ScriptLexer::isSpace(c)) {
-                ++i;
-                continue;
-            }
-            if (firstLine == 0)
-                firstLine = line_;
-
-            if (c == '\'' || c == '"') {
-                content = true;
-                ++i;
-                bool closed = false;
-                while (i < n) {
-                    const char d = s[i];
-                    if (d == c) {
-                        if (i + 1 < n && s[i + 1] == c) {
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        closed = true;
-                        break;
-                    }
-                    if (d == '\n' || (d == '\r' && !(i + 1 < n && s[i + 1] == '\n')))
-                        ++line_;
-                    ++i;
-                }
-                if (!closed)
-                    return finish(Piece::UnterminatedString, start, n, firstLine, statement);
-                continue;
-            }
-            if (c == '-' && i + 1 < n && s[i + 1] == '-') {
-                while (i < n && s[i] != '\n' && s[i] != '\r')
-                    ++i;
-                continue;
-            }
-            if (c == '/' && i + 1 < n && s[i + 1] == '*') {
-                const int commentStart = i;
-                i += 2;
-                bool closed = false;
-                while (i < n) {
-                    const char d = s[i];
-                    if (d == '*' && i + 1 < n && s[i + 1] == '/') {
-                        i += 2;
-                        closed = true;
-                        break;
-                    }
-                    if (d == '\n' || (d == '\r' && !(i + 1 < n && s[i + 1] == '\n')))
-                        ++line_;
-                    ++i;
-                }
-                if (!closed) {
+            if (run.span == SqlLexer::Span::Comment) {
+                if (!run.closed) {
                     // An unclosed comment ends the text; a statement begun
                     // before it has no terminator.
-                    if (!content)
-                        return finish(Piece::UnclosedComment, start, start, 0, statement);
-                    return finish(Piece::MissingTerminator, start, commentStart, firstLine, statement);
+                    return finish(first < 0 ? Piece::UnclosedComment : Piece::MissingTerminator, first, i, statement);
                 }
+                i = run.end;
                 continue;
             }
-            const int termLength = terminator_.size();
-            if (c == terminator_.at(0) && n - i >= termLength
-                && std::memcmp(s + i, terminator_.constData(), size_t(termLength)) == 0) {
-                pos_ = i + termLength;
-                if (!content)
-                    break; // an empty statement: look for the next one
-                statement.text = script_.mid(start, i - start).trimmed();
-                statement.line = firstLine;
-                QByteArray newTerminator;
-                if (parseSetTerm(statement.text, newTerminator)) {
-                    setTerminator(newTerminator);
-                    statement = Statement();
-                    break;
-                }
-                return Piece::Statement;
+            if (first < 0)
+                first = i;
+            if (run.span == SqlLexer::Span::Quoted) {
+                if (!run.closed)
+                    return finish(Piece::UnterminatedString, first, n, statement);
+                i = run.end;
+                continue;
             }
-            content = true;
-            ++i;
+            const qsizetype termLength = terminator_.size();
+            if (s[i] != terminator_.at(0) || n - i < termLength
+                || std::memcmp(s + i, terminator_.constData(), size_t(termLength)) != 0) {
+                ++i;
+                continue;
+            }
+            pos_ = i + termLength;
+            midLine_ = true;
+            if (first == i)
+                break; // an empty statement: look for the next one
+            statement.text = withLfLineEnds(script_.mid(first, i - first).trimmed());
+            statement.line = lineAt(first);
+            QByteArray newTerminator;
+            if (parseSetTerm(statement.text, newTerminator)) {
+                terminator_ = newTerminator.isEmpty() ? kDefaultTerminator : newTerminator;
+                statement = Statement();
+                break;
+            }
+            return Piece::Statement;
         }
     }
+}
+
+bool ScriptSplitter::nextLine(Line& line)
+{
+    if (done_)
+        return false;
+    if (midLine_) {
+        pos_ = afterLineEnd(lineEnd(pos_));
+        midLine_ = false;
+    }
+    if (pos_ >= script_.size())
+        return false;
+    const qsizetype end = lineEnd(pos_);
+    line.text = script_.mid(pos_, end - pos_);
+    line.line = lineAt(pos_);
+    pos_ = afterLineEnd(end);
+    return true;
 }
 
 } // namespace fb
