@@ -1,5 +1,7 @@
 #include "app/GuidTask.h"
 
+#include "core/ControlTrim.h"
+#include "core/ExitStatus.h"
 #include "db/TDMBanco.h"
 #include "fb/Statement.h"
 #include "fb/Transaction.h"
@@ -7,20 +9,10 @@
 
 namespace app {
 
-QString trimControls(const QString& text)
-{
-    qsizetype start = 0, end = text.size();
-    while (start < end && text[start].unicode() <= 32)
-        ++start;
-    while (end > start && text[end - 1].unicode() <= 32)
-        --end;
-    return text.mid(start, end - start);
-}
-
 int runGuidTask(const QStringList& arguments)
 {
     TDMBanco banco;
-    const QString guid = trimControls(arguments.value(2));
+    const QString guid = core::ControlTrim::trimmed(arguments.value(2));
     bool stored = ui::Application::guard([&] {
         // An empty identifier is stored as the empty text, not NULL.
         QByteArray bytes = guid.toLocal8Bit();
@@ -28,7 +20,7 @@ int runGuidTask(const QStringList& arguments)
         banco.Q_GravaGUID->execute();
         banco.Trans_Adm->commitRetaining();
     });
-    return stored ? 0 : 1;
+    return stored ? core::ExitStatus::success : core::ExitStatus::failure;
 }
 
 } // namespace app

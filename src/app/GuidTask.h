@@ -9,7 +9,4 @@ namespace app {
 // when the update failed (after the error box), else 0.
 int runGuidTask(const QStringList& arguments);
 
-// Characters of code 32 and below removed from both ends.
-QString trimControls(const QString& text);
-
 } // namespace app

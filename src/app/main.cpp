@@ -1,4 +1,5 @@
 #include "app/TaskTable.h"
+#include "core/ExitStatus.h"
 #include "ui/Application.h"
 
 #include <cstdlib>
@@ -19,5 +20,5 @@ int main(int argc, char** argv)
 
     ui::Application application(argc, argv);
     int status = task->run(arguments);
-    return status != 0 ? status : ui::Application::exitStatus();
+    return core::ExitStatus::ofRun(status);
 }

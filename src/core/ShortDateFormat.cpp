@@ -49,14 +49,12 @@ QDate ShortDateFormat::parse(const QString& text)
     QRegularExpressionMatch match = shape.match(trimmed);
     if (!match.hasMatch())
         throw DateConversionError(text);
-    int parts[3] = {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()};
+    const int parts[3] = {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()};
     const QString order = currentFormat.toLower();
-    int dayAt = order.indexOf('d'), monthAt = order.indexOf('m'), yearAt = order.indexOf('y');
-    int position[3];
-    auto rank = [&](int at) { return (at > dayAt) + (at > monthAt) + (at > yearAt); };
-    position[0] = rank(dayAt);
-    position[1] = rank(monthAt);
-    position[2] = rank(yearAt);
+    const qsizetype dayAt = order.indexOf('d'), monthAt = order.indexOf('m'), yearAt = order.indexOf('y');
+    // Where day, month and year stand among the three numbers.
+    auto rank = [&](qsizetype at) { return int(at > dayAt) + int(at > monthAt) + int(at > yearAt); };
+    const int position[3] = {rank(dayAt), rank(monthAt), rank(yearAt)};
     int year = parts[position[2]];
     if (match.captured(position[2] + 1).size() <= 2)
         year += 2000;

@@ -27,14 +27,14 @@ QByteArray IniFile::lookup(const QByteArray& content, const QByteArray& section,
             line.chop(1);
         QByteArray trimmed = line.trimmed();
         if (trimmed.startsWith('[')) {
-            int close = trimmed.indexOf(']');
+            const qsizetype close = trimmed.indexOf(']');
             QByteArray name = close > 0 ? trimmed.mid(1, close - 1).trimmed() : QByteArray();
             inSection = close > 0 && name.compare(section, Qt::CaseInsensitive) == 0;
             continue;
         }
         if (!inSection)
             continue;
-        int equals = trimmed.indexOf('=');
+        const qsizetype equals = trimmed.indexOf('=');
         if (equals <= 0)
             continue;
         if (trimmed.left(equals).trimmed().compare(key, Qt::CaseInsensitive) == 0)

@@ -1,5 +1,6 @@
 #include "db/TDMBanco.h"
 
+#include "core/ExitStatus.h"
 #include "db/IniFile.h"
 #include "db/ProgramFolder.h"
 #include "fb/Database.h"
@@ -63,7 +64,7 @@ TDMBanco::~TDMBanco()
             database->close();
         } catch (const std::exception& error) {
             ui::MessageService::showError(QString::fromUtf8(error.what()));
-            ui::Application::setExitStatus(1);
+            core::ExitStatus::setFailed();
         }
     }
     if (theInstance == this)

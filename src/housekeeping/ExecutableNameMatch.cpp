@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+namespace housekeeping {
+
 namespace {
 
 bool isFolderSeparator(char c)
@@ -56,3 +58,5 @@ bool ExecutableNameMatch::equalIgnoringAsciiCase(QByteArrayView a, QByteArrayVie
     }
     return true;
 }
+
+} // namespace housekeeping

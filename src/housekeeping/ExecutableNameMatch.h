@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+namespace housekeeping {
+
 // Decides whether an executable path names the program being looked for.
 //
 // A name holding a folder part ("\", ":" or "/") is compared with the whole
@@ -28,3 +30,5 @@ private:
     QByteArray m_name;
     bool m_withFolder = false;
 };
+
+} // namespace housekeeping

@@ -13,6 +13,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace housekeeping {
+
 namespace {
 
 struct DirectoryCloser
@@ -62,3 +64,5 @@ bool ProcessTable::forEach(const std::function<void(const RunningProcess&)>& vis
     }
     return true;
 }
+
+} // namespace housekeeping

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace housekeeping {
+
 class RunningProcess;
 
 // The running processes as the /proc file system lists them.
@@ -20,3 +22,5 @@ public:
 private:
     QString m_root;
 };
+
+} // namespace housekeeping

@@ -12,6 +12,8 @@
 #include <QShowEvent>
 #include <QStyle>
 
+namespace housekeeping {
+
 namespace {
 
 const char* const failureMessage = "Não foi possível remover os dados obsoletos";
@@ -137,3 +139,5 @@ void PurgeWindow::closeEvent(QCloseEvent* event)
     ui::TaskWindow::closeEvent(event);
     ui::Application::terminate();
 }
+
+} // namespace housekeeping

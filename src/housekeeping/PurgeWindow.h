@@ -16,6 +16,8 @@ namespace ui {
 class Animation;
 }
 
+namespace housekeeping {
+
 // What the two purge windows share: the "Iniciar Manutenção" button, which
 // Esc presses too; the deleting animation waiting below the visible area;
 // the purge itself, all or nothing over its deletes; and the end of the run
@@ -63,3 +65,5 @@ private:
     QSize waitingOuterSize_;
     bool purging_ = false;
 };
+
+} // namespace housekeeping

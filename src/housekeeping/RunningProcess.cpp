@@ -8,6 +8,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+namespace housekeeping {
+
 namespace {
 
 // No path or argument of a real process comes near these sizes; a longer
@@ -97,3 +99,5 @@ bool RunningProcess::kill() const
         return ::kill(m_pid, SIGKILL) == 0;
     return false;
 }
+
+} // namespace housekeeping

@@ -4,6 +4,8 @@
 
 #include <sys/types.h>
 
+namespace housekeeping {
+
 // One process of the system, held by an open descriptor of its /proc
 // directory. Everything read and the signal sent go through that descriptor,
 // so once the process is gone they fail instead of reaching a newer process
@@ -37,3 +39,5 @@ private:
     int m_directory;
     pid_t m_pid;
 };
+
+} // namespace housekeeping

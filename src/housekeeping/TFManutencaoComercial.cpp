@@ -17,7 +17,7 @@ constexpr int purgingOuterHeight = 172;
 } // namespace
 
 TFManutencaoComercial::TFManutencaoComercial(TDM_DeletaComerciais* dataModule, QWidget* parent)
-    : PurgeWindow(parent), dataModule_(dataModule)
+    : housekeeping::PurgeWindow(parent), dataModule_(dataModule)
 {
     setObjectName(QStringLiteral("TFManutencaoComercial"));
     setWindowTitle(QStringLiteral("Manutenção de Dados..."));
@@ -28,7 +28,8 @@ TFManutencaoComercial::TFManutencaoComercial(TDM_DeletaComerciais* dataModule, Q
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     createButton(Panel1);
     AnimaComercial = createAnimation(QStringLiteral("AnimaComercial"));
-    placeWidgets();
+    // This class's own layout: no virtual dispatch while the object is built.
+    TFManutencaoComercial::placeWidgets();
     BitBtnPreencher->setFocus();
 }
 

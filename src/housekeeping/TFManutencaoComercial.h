@@ -7,7 +7,7 @@ class TDM_DeletaComerciais;
 
 // The DELETECOMERCIAIS window: one button that removes every scheduled
 // commercial and every break dated before today, commits and ends the run.
-class TFManutencaoComercial : public PurgeWindow {
+class TFManutencaoComercial : public housekeeping::PurgeWindow {
     Q_OBJECT
 public:
     explicit TFManutencaoComercial(TDM_DeletaComerciais* dataModule, QWidget* parent = nullptr);

@@ -30,7 +30,7 @@ QFrame* makePanel(QWidget* parent, const char* name)
 } // namespace
 
 TFManutencaoIrradiacao::TFManutencaoIrradiacao(TDM_ManutencaoIrradiacao* dataModule, QWidget* parent)
-    : PurgeWindow(parent), dataModule_(dataModule)
+    : housekeeping::PurgeWindow(parent), dataModule_(dataModule)
 {
     setObjectName(QStringLiteral("TFManutencaoIrradiacao"));
     setWindowTitle(QStringLiteral("Manutenção do Comprovante de Irradiação"));
@@ -57,7 +57,8 @@ TFManutencaoIrradiacao::TFManutencaoIrradiacao(TDM_ManutencaoIrradiacao* dataMod
     AnimaManutencao = createAnimation(QStringLiteral("AnimaManutencao"));
 
     setWaitingOuterSize(outerWidth, outerHeight);
-    placeWidgets();
+    // This class's own layout: no virtual dispatch while the object is built.
+    TFManutencaoIrradiacao::placeWidgets();
     MeData->setFocus();
 }
 

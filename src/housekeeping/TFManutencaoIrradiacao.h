@@ -10,7 +10,7 @@ class TDM_ManutencaoIrradiacao;
 // The MANUTENCAOIRRADIACAO window: the user picks a day (180 days back at
 // first); after a confirmation every airing log row dated before it is
 // removed from both logs, committed, and the run ends.
-class TFManutencaoIrradiacao : public PurgeWindow {
+class TFManutencaoIrradiacao : public housekeeping::PurgeWindow {
     Q_OBJECT
 public:
     explicit TFManutencaoIrradiacao(TDM_ManutencaoIrradiacao* dataModule, QWidget* parent = nullptr);

@@ -14,13 +14,13 @@ TFrmPrioridade::TFrmPrioridade(QWidget* parent)
 
 void TFrmPrioridade::FinalizaProcesso(const QString& name)
 {
-    const ExecutableNameMatch match(name);
+    const housekeeping::ExecutableNameMatch match(name);
     const pid_t self = ::getpid();
 
     // Both the executable file and the first argument count: a Windows
     // program run through a compatibility layer shows its own name only in
     // the latter. The command line is read only when the file did not match.
-    ProcessTable().forEach([&](const RunningProcess& process) {
+    housekeeping::ProcessTable().forEach([&](const housekeeping::RunningProcess& process) {
         if (process.pid() == self)
             return;
         if (match.matches(process.executablePath()) || match.matches(process.firstArgument()))

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+namespace library {
+
 CandidateList::CandidateList(QString folder, const QStringList& names)
     : folder_(std::move(folder)), names_(names), taken_(static_cast<size_t>(names.size()), false)
 {
@@ -44,3 +46,5 @@ QStringList CandidateList::remaining() const
             left.append(names_[i]);
     return left;
 }
+
+} // namespace library

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace library {
+
 // The entries of one audio folder that may be obsolete, in listing order.
 // Names in use are taken out one by one; lookups go through a table keyed by
 // the case-folded name, so a long list costs no more per name than a short one.
@@ -31,3 +33,5 @@ private:
     std::vector<bool> taken_;
     QHash<QString, QList<qsizetype>> byFoldedName_; // entries still in the list, in order
 };
+
+} // namespace library

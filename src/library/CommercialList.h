@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+namespace library {
+
 // The list of commercial audio files in use that the suite writes
 // ("txt/Comerciais.txt"): fixed columns, 1-90 the file name, 91-135 the
 // display name, the rest ignored. The list ends at the end of the file or at
@@ -20,7 +22,6 @@ public:
     // Reads the whole file first; raises std::runtime_error ("File not found"
     // for a missing file) when it cannot be read.
     static QList<Entry> read(const QString& path);
-
-    // Removes bytes of code 32 and below (blanks, control characters) from both ends.
-    static QByteArray trimmed(const QByteArray& text);
 };
+
+} // namespace library

@@ -12,11 +12,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace library {
+
 namespace {
 
 bool existsOnDisk(const QByteArray& path)
 {
-    struct stat info;
+    struct stat info {};
     return ::lstat(path.constData(), &info) == 0 || errno != ENOENT;
 }
 
@@ -117,3 +119,5 @@ bool EntryMover::removeEntry(const QString& path)
         return QDir(path).removeRecursively();
     return QFile::remove(path);
 }
+
+} // namespace library

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace library {
+
 // Moves one file or folder to a new full path that must not exist yet. Within
 // one file system it is a rename; across file systems the entry is copied
 // (folders with everything in them) under a temporary name beside the
@@ -18,3 +20,5 @@ private:
     static bool removeEntry(const QString& path);
     static bool renameNoReplace(const QString& source, const QString& destination, int* error);
 };
+
+} // namespace library

@@ -12,6 +12,8 @@
 #include <numeric>
 #include <vector>
 
+namespace library {
+
 namespace {
 
 // The folder part of the pattern, found without regard to case when it is
@@ -79,3 +81,5 @@ void FolderListing::sortNames(QStringList& names)
         sorted.append(names[index]);
     names = sorted;
 }
+
+} // namespace library

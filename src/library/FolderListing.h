@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace library {
+
 // Lists a folder by a pattern (a full path ending in a mask) as the audio
 // folders are searched: every entry (files and subfolders, hidden and system
 // ones included) except names that begin with "."; a folder that does not
@@ -19,3 +21,5 @@ public:
     // Whether a name matches a mask; "*" and "*.*" match every name.
     static bool matches(const QString& name, const QString& mask);
 };
+
+} // namespace library

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace library {
+
 ObsoleteFolder::ObsoleteFolder(const QString& path) : path_(path)
 {
     if (!QFileInfo(path_).isDir())
@@ -27,9 +29,9 @@ bool ObsoleteFolder::receive(const QString& source, const QString& name)
     for (qsizetype i = standing.size() - 1; i >= 0; --i) {
         const QString existing = path_ + QLatin1Char('/') + standing[i];
         const QFileInfo info(existing);
-        if (info.isFile() && QFile::remove(existing))
-            standing.removeAt(i);
-        else if (!info.exists() && !info.isSymLink())
+        // A file that could be deleted, or a name that is gone already, no longer stands.
+        const bool gone = !info.exists() && !info.isSymLink();
+        if (gone || (info.isFile() && QFile::remove(existing)))
             standing.removeAt(i);
     }
     if (!standing.isEmpty())
@@ -39,3 +41,5 @@ bool ObsoleteFolder::receive(const QString& source, const QString& name)
     standing.append(name);
     return true;
 }
+
+} // namespace library

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace library {
+
 // The flat folder that obsolete entries of all audio folders are moved into.
 // An entry there whose name equals the newcomer's without regard to letter
 // case is the same name: a regular file is replaced, anything else (a folder)
@@ -22,3 +24,5 @@ private:
     QString path_;
     QHash<QString, QStringList> byFoldedName_; // names standing in the folder
 };
+
+} // namespace library

@@ -31,9 +31,3 @@ void TDM_GeraTxtVinhetas::DataModuleCreate()
 {
     TB_Vinhetas->open();
 }
-
-void TDM_GeraTxtVinhetas::requireOpen()
-{
-    if (!TB_Vinhetas->isOpen())
-        TB_Vinhetas->open();
-}

@@ -15,9 +15,6 @@ public:
     explicit TDM_GeraTxtVinhetas(QObject* parent = nullptr);
     ~TDM_GeraTxtVinhetas() override;
 
-    // Opens TB_Vinhetas when it failed to open at creation (raises the failure again).
-    void requireOpen();
-
     fb::Table* TB_Vinhetas;
 
 private:

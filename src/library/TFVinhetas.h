@@ -12,8 +12,8 @@ class Animation;
 } // namespace ui
 
 // The GERATXTVINHETAS task: a small window with the copy animation whose
-// first activation writes every row of TB_VINHETAS to "txt/vinhetas.txt" as
-// fixed-width lines and ends the run. The file is written beside the old one
+// first activation writes the jingle list (library::JingleListWriter) to
+// "txt/vinhetas.txt" and ends the run. The file is written beside the old one
 // and put in its place only when complete, so a failure leaves the previous
 // list as it was; the run then ends with status 1 after the error box.
 class TFVinhetas : public ui::TaskWindow {
@@ -36,9 +36,6 @@ protected:
 
 private:
     void writeJingleList();
-    // CompletaCampo written onto the end of a line.
-    static void appendField(QByteArray& line, const QByteArray& value, char fill, int width);
-    static void appendNumber(QByteArray& line, qlonglong value, int width);
 
     TDM_GeraTxtVinhetas* dataModule_;
     bool started_ = false;

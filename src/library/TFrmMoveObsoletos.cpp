@@ -108,8 +108,8 @@ void TFrmMoveObsoletos::FormShow()
 void TFrmMoveObsoletos::reloadInUse()
 {
     // The whole list is read before anything changes in the table.
-    const QList<CommercialList::Entry> entries =
-        CommercialList::read(db::ProgramFolder::find(QStringLiteral("txt/Comerciais.txt")));
+    const QList<library::CommercialList::Entry> entries =
+        library::CommercialList::read(db::ProgramFolder::find(QStringLiteral("txt/Comerciais.txt")));
 
     fb::Dataset* dispositivo = dataModule_->Q_Dispositivo;
     fb::Transaction* transaction = DMBanco()->Trans_Audio;
@@ -117,7 +117,7 @@ void TFrmMoveObsoletos::reloadInUse()
         if (!dispositivo->isOpen())
             dispositivo->open();
         dataModule_->Q_DeletaDispositivo->execute();
-        for (const CommercialList::Entry& entry : entries) {
+        for (const library::CommercialList::Entry& entry : entries) {
             dispositivo->append(); // takes the next GEN_DISPOSITIVO value
             dispositivo->fieldByName(QStringLiteral("DIS_ARQUIVO")).setBytes(entry.arquivo);
             dispositivo->fieldByName(QStringLiteral("DIS_NOME")).setBytes(entry.nome);
@@ -144,12 +144,12 @@ void TFrmMoveObsoletos::reloadInUse()
 
 void TFrmMoveObsoletos::ListaArquivos(const QString& pattern, QStringList& list)
 {
-    list = FolderListing::list(pattern);
+    list = library::FolderListing::list(pattern);
 }
 
 void TFrmMoveObsoletos::SBMoveObsoletosClick()
 {
-    std::vector<CandidateList> candidates;
+    std::vector<library::CandidateList> candidates;
     candidates.reserve(std::size(audioFolders));
     auto listFolder = [&](const AudioFolder& folder) {
         const QString path = db::ProgramFolder::find(QString::fromLatin1(folder.name));
@@ -178,9 +178,9 @@ void TFrmMoveObsoletos::SBMoveObsoletosClick()
                 candidates[i].takeInUse(rowText(vinhetas, "VIN_ARQUIVO"));
     }
 
-    ObsoleteFolder obsoletos(db::ProgramFolder::find(QStringLiteral("Obsoletos")));
+    library::ObsoleteFolder obsoletos(db::ProgramFolder::find(QStringLiteral("Obsoletos")));
     int moved = 0;
-    for (const CandidateList& folder : candidates)
+    for (const library::CandidateList& folder : candidates)
         for (const QString& name : folder.remaining())
             if (obsoletos.receive(folder.folder() + QLatin1Char('/') + name, name))
                 ++moved;

@@ -1,5 +1,9 @@
 #include "rundown/BreakLine.h"
 
+#include "core/ControlTrim.h"
+
+namespace rundown {
+
 namespace {
 
 // Columns are numbered from 1; a range beyond the end gives what is there.
@@ -13,17 +17,9 @@ QByteArray columns(const QByteArray& line, int first, int last)
 BreakLine BreakLine::parse(const QByteArray& line)
 {
     BreakLine parsed;
-    parsed.key = trimControls(columns(line, 1, 5));
-    parsed.duration = "00:" + trimControls(columns(line, 13, 17));
+    parsed.key = core::ControlTrim::trimmed(columns(line, 1, 5));
+    parsed.duration = "00:" + core::ControlTrim::trimmed(columns(line, 13, 17));
     return parsed;
 }
 
-QByteArray BreakLine::trimControls(const QByteArray& text)
-{
-    qsizetype start = 0, end = text.size();
-    while (start < end && static_cast<unsigned char>(text[start]) <= 32)
-        ++start;
-    while (end > start && static_cast<unsigned char>(text[end - 1]) <= 32)
-        --end;
-    return text.mid(start, end - start);
-}
+} // namespace rundown

@@ -1,12 +1,14 @@
 #include "rundown/BreakLineImport.h"
 
+#include "core/FileFailure.h"
 #include "fb/Table.h"
 #include "rundown/BreakLine.h"
 #include "rundown/TDM_Breaks.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <stdexcept>
+
+namespace rundown {
 
 namespace {
 
@@ -14,9 +16,7 @@ constexpr char ctrlZ = 26;
 
 [[noreturn]] void failRead(const QFile& file)
 {
-    throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1: %2")
-                                 .arg(file.fileName(), file.errorString())
-                                 .toStdString());
+    throw core::FileFailure::reading(file.fileName(), file.errorString());
 }
 
 } // namespace
@@ -69,3 +69,5 @@ void BreakLineImport::addRow(const BreakLine& parsed, const QDateTime& day)
         throw;
     }
 }
+
+} // namespace rundown

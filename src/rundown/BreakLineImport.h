@@ -6,8 +6,11 @@
 #include <functional>
 #include <optional>
 
-struct BreakLine;
 class TDM_Breaks;
+
+namespace rundown {
+
+struct BreakLine;
 
 // Reads a day file into new TB_BREAK rows of one day, each keyed from
 // GEN_BREAK and posted at once in the audio database's running transaction.
@@ -34,3 +37,5 @@ private:
     std::optional<QByteArray> boundary_;
     std::function<void()> betweenLines_;
 };
+
+} // namespace rundown

@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+namespace rundown {
+
 namespace {
 
 // What the error box shows of a text that is no date: printable and short,
@@ -51,3 +53,5 @@ QByteArray RundownDay::boundaryAt(const QTime& now)
         return "24:00";
     return QTime(now.hour() + 1, now.minute()).toString(QStringLiteral("HH:mm")).toLatin1();
 }
+
+} // namespace rundown

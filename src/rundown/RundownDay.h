@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTime>
 
+namespace rundown {
+
 // The day a rundown is for, as the suite writes it ("dd/MM/yyyy"), the day
 // file that belongs to it and the time of day from which its breaks are
 // replaced.
@@ -23,3 +25,5 @@ public:
     // hour of the day "24:00", after every break time of the day.
     static QByteArray boundaryAt(const QTime& now);
 };
+
+} // namespace rundown

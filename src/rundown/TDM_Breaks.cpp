@@ -1,5 +1,6 @@
 #include "rundown/TDM_Breaks.h"
 
+#include "core/ExitStatus.h"
 #include "db/AudioComponents.h"
 #include "fb/DataSource.h"
 #include "fb/Error.h"
@@ -34,7 +35,7 @@ TDM_Breaks::TDM_Breaks(QObject* parent) : QObject(parent)
     // The run goes on after a failure here: the window's first use of the
     // table opens it again and stops the work before anything is deleted.
     if (!ui::Application::guard([this] { DataModuleCreate(); }))
-        ui::Application::setExitStatus(1);
+        core::ExitStatus::setFailed();
 }
 
 TDM_Breaks::~TDM_Breaks() = default;

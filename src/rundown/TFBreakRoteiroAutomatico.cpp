@@ -1,11 +1,12 @@
 #include "rundown/TFBreakRoteiroAutomatico.h"
 
+#include "core/ExitStatus.h"
+#include "core/WholeFile.h"
 #include "db/TDMBanco.h"
 #include "fb/Statement.h"
 #include "fb/Transaction.h"
 #include "rundown/BreakLineImport.h"
 #include "rundown/RundownDay.h"
-#include "rundown/RundownFile.h"
 #include "rundown/TDM_Breaks.h"
 #include "ui/Application.h"
 #include "core/Clock.h"
@@ -30,7 +31,7 @@ void TFBreakRoteiroAutomatico::FormShow()
 void TFBreakRoteiroAutomatico::FormActivate()
 {
     if (!ui::Application::guard([this] { importToday(); }))
-        ui::Application::setExitStatus(1);
+        core::ExitStatus::setFailed();
     // The main window: closing it ends the run, after a failure as well.
     close();
     ui::Application::terminate();
@@ -39,7 +40,7 @@ void TFBreakRoteiroAutomatico::FormActivate()
 void TFBreakRoteiroAutomatico::importToday()
 {
     const QByteArray todayText = core::ShortDateFormat::toText(core::Clock::today()).toLatin1();
-    const QString dayFile = RundownDay::dayFilePath(todayText);
+    const QString dayFile = rundown::RundownDay::dayFilePath(todayText);
     if (!QFileInfo(dayFile).isFile())
         return;
     const QDate day = core::ShortDateFormat::parse(QString::fromLatin1(todayText));
@@ -51,8 +52,8 @@ void TFBreakRoteiroAutomatico::importToday()
     dataModule_->Q_DeletaBreak->execute();
     DMBanco()->Trans_Audio->commitRetaining();
 
-    BreakLineImport(dataModule_).run(dayFile, day);
+    rundown::BreakLineImport(dataModule_).run(dayFile, day);
 
-    RundownFile::remove(dayFile);
+    core::WholeFile::remove(dayFile);
     DMBanco()->Trans_Audio->commitRetaining();
 }

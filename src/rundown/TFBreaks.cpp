@@ -1,12 +1,13 @@
 #include "rundown/TFBreaks.h"
 
+#include "core/ControlTrim.h"
+#include "core/ExitStatus.h"
+#include "core/WholeFile.h"
 #include "db/ProgramFolder.h"
 #include "db/TDMBanco.h"
 #include "fb/Statement.h"
 #include "fb/Transaction.h"
-#include "rundown/BreakLine.h"
 #include "rundown/BreakLineImport.h"
-#include "rundown/RundownFile.h"
 #include "rundown/RundownDay.h"
 #include "rundown/TDM_Breaks.h"
 #include "ui/Animation.h"
@@ -50,14 +51,14 @@ void TFBreaks::FormShow()
         const QString dateFile = db::ProgramFolder::find(QStringLiteral("Txt/DataRoteiro.txt"));
         if (!QFileInfo(dateFile).isFile())
             return;
-        const QByteArray content = RundownFile::readAll(dateFile);
+        const QByteArray content = core::WholeFile::read(dateFile);
         // Consumed as soon as it is read, whatever becomes of the import.
-        RundownFile::remove(dateFile);
-        rundownDateText_ = BreakLine::trimControls(content);
+        core::WholeFile::remove(dateFile);
+        rundownDateText_ = core::ControlTrim::trimmed(content);
         ProcessaBreak();
     });
     if (!done)
-        ui::Application::setExitStatus(1);
+        core::ExitStatus::setFailed();
     rundownDateText_.clear();
     ui::Application::terminate();
 }
@@ -65,15 +66,15 @@ void TFBreaks::FormShow()
 void TFBreaks::ProcessaBreak()
 {
     // A text that is no date stops here, before any file or row is touched.
-    const QDate day = RundownDay::parse(rundownDateText_);
-    const QString dayFile = RundownDay::dayFilePath(rundownDateText_);
+    const QDate day = rundown::RundownDay::parse(rundownDateText_);
+    const QString dayFile = rundown::RundownDay::dayFilePath(rundownDateText_);
     if (!QFileInfo(dayFile).isFile())
         return;
 
     const QDateTime now = core::Clock::now();
     std::optional<QByteArray> boundary;
     if (now.date() >= day)
-        boundary = RundownDay::boundaryAt(now.time());
+        boundary = rundown::RundownDay::boundaryAt(now.time());
     const QDateTime dayStart(day, QTime(0, 0));
 
     dataModule_->requireBreakTable();
@@ -86,11 +87,11 @@ void TFBreaks::ProcessaBreak()
     }
     DMBanco()->Trans_Audio->commitRetaining();
 
-    BreakLineImport import(dataModule_);
+    rundown::BreakLineImport import(dataModule_);
     import.setBoundary(boundary);
     import.setBetweenLines([] { ui::Application::letPaint(); });
     import.run(dayFile, day);
 
-    RundownFile::remove(dayFile);
+    core::WholeFile::remove(dayFile);
     DMBanco()->Trans_Audio->commitRetaining();
 }

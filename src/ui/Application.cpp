@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include "core/ExitStatus.h"
 #include "ui/MessageService.h"
 
 #include <QElapsedTimer>
@@ -12,7 +13,6 @@ namespace ui {
 
 namespace {
 bool terminateRequested = false;
-int runStatus = 0;
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
@@ -20,7 +20,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Sonavex"));
     setQuitOnLastWindowClosed(true);
     terminateRequested = false;
-    runStatus = 0;
+    core::ExitStatus::reset();
     loadTranslations();
 }
 
@@ -86,17 +86,17 @@ bool Application::terminated()
 void Application::clearTerminate()
 {
     terminateRequested = false;
-    runStatus = 0;
+    core::ExitStatus::reset();
 }
 
 void Application::setExitStatus(int status)
 {
-    runStatus = status;
+    core::ExitStatus::set(status);
 }
 
 int Application::exitStatus()
 {
-    return runStatus;
+    return core::ExitStatus::current();
 }
 
 int Application::run(QWidget* mainWindow)

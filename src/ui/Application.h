@@ -30,7 +30,7 @@ public:
     // Forgets an earlier request (tests run many windows in one process).
     static void clearTerminate();
 
-    // The status the run ends with: 0, or 1 when a task's work failed.
+    // The status the run ends with (core::ExitStatus, seen from here).
     static void setExitStatus(int status);
     static int exitStatus();
 

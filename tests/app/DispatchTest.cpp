@@ -112,11 +112,4 @@ TEST_F(GuidRun, ErrorBoxShowsTheDatabaseText)
     EXPECT_TRUE(answers.boxes()[0].text.contains("TB_CONFIGURACAO")) << answers.boxes()[0].text.toStdString();
 }
 
-TEST(GuidTrim, RemovesControlsAndBlanksAtBothEndsOnly)
-{
-    EXPECT_EQ(app::trimControls(QString("\x01\t id with space \r\n")), QString("id with space"));
-    EXPECT_EQ(app::trimControls(QString("   ")), QString());
-    EXPECT_EQ(app::trimControls(QString("abc")), QString("abc"));
-}
-
 } // namespace

@@ -4,6 +4,7 @@
 // and the run's exit status must tell a failure as isql's does.
 
 #include "support/IsqlParity.h"
+#include "support/NamedCase.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,25 +13,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <ostream>
-
 namespace {
 
 using testing_support::IsqlRun;
 
-struct RunCase {
-    const char* name;
+struct RunCase : testing_support::NamedCase {
     QList<QPair<QString, QByteArray>> scripts; // the chain; "%DB%" is the database file
     int exitCode;                              // of the program and of isql
     QByteArray probe;
     std::vector<QByteArray> probeRows;
     QByteArray errorOutput;     // contained in the program's error output (empty: none at all)
 };
-
-void PrintTo(const RunCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 void writeFile(const QString& path, const QByteArray& content)
 {
@@ -109,6 +102,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "select a from t order by a",
                 {"5"},
                 "[Confirmação] Houve um erro no comando: INSERT INTO NO_SUCH_TABLE\n  VALUES (2)\r\r"}),
-    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/NamedCase.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestDatabase.h"
 
@@ -7,8 +8,7 @@ namespace {
 
 // The ATUALIZAAUDIO run of the real program: message boxes go to the error
 // output and take their default button.
-struct RunCase {
-    const char* name;
+struct RunCase : testing_support::NamedCase {
     QList<QPair<QString, QByteArray>> scripts; // "%CONNECT%" is the test database's CONNECT
     QStringList folders;                       // names that exist but are no files
     int exitCode;
@@ -66,6 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
                 {1},
                 "AtualizaAudio-A.sql",
                 {"AtualizaAudio-B.sql"}}),
-    [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 } // namespace

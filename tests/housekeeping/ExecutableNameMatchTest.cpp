@@ -69,7 +69,7 @@ void checkCases(const MatchCase* begin, const MatchCase* end, bool withFolder)
 {
     for (const MatchCase* c = begin; c != end; ++c) {
         SCOPED_TRACE(testing::Message() << "name \"" << c->name << "\", path \"" << c->path.toStdString() << '"');
-        const ExecutableNameMatch match(QString::fromUtf8(c->name));
+        const housekeeping::ExecutableNameMatch match(QString::fromUtf8(c->name));
         EXPECT_EQ(match.withFolder(), withFolder);
         EXPECT_EQ(match.matches(c->path), c->matches);
     }
@@ -102,7 +102,7 @@ TEST(ExecutableNameMatchTest, FileNamePartFollowsTheLastSeparatorOfAnyKind)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        EXPECT_EQ(ExecutableNameMatch::fileNamePart(c.path), c.part);
+        EXPECT_EQ(housekeeping::ExecutableNameMatch::fileNamePart(c.path), c.part);
     }
 }
 

@@ -21,10 +21,10 @@ struct Seen
     QByteArray firstArgument;
 };
 
-QMap<pid_t, Seen> listAll(const ProcessTable& table, bool* available = nullptr)
+QMap<pid_t, Seen> listAll(const housekeeping::ProcessTable& table, bool* available = nullptr)
 {
     QMap<pid_t, Seen> seen;
-    const bool ok = table.forEach([&](const RunningProcess& process) {
+    const bool ok = table.forEach([&](const housekeeping::RunningProcess& process) {
         seen.insert(process.pid(), {process.executablePath(), process.firstArgument()});
     });
     if (available)
@@ -43,7 +43,7 @@ TEST(ProcessTableTest, MissingListingVisitsNothing)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     bool available = true;
-    EXPECT_TRUE(listAll(ProcessTable(dir.filePath("proc")), &available).isEmpty());
+    EXPECT_TRUE(listAll(housekeeping::ProcessTable(dir.filePath("proc")), &available).isEmpty());
     EXPECT_FALSE(available);
 }
 
@@ -66,7 +66,7 @@ TEST(ProcessTableTest, ReadsExecutableAndFirstArgumentOfEachProcessFolder)
     ASSERT_TRUE(writeFile(root.filePath("900000018"), "a file, not a process folder"));
 
     bool available = false;
-    const QMap<pid_t, Seen> seen = listAll(ProcessTable(dir.path()), &available);
+    const QMap<pid_t, Seen> seen = listAll(housekeeping::ProcessTable(dir.path()), &available);
     EXPECT_TRUE(available);
     ASSERT_EQ(seen.keys(), (QList<pid_t>{900000012, 900000013, 900000016}));
     EXPECT_EQ(seen[900000012].executablePath, "/opt/sonavex/SonavexComercial.exe");
@@ -77,7 +77,7 @@ TEST(ProcessTableTest, ReadsExecutableAndFirstArgumentOfEachProcessFolder)
     EXPECT_EQ(seen[900000016].firstArgument, "no-terminator");
 
     // A folder that is no process refuses the signal.
-    ProcessTable(dir.path()).forEach([](const RunningProcess& process) { EXPECT_FALSE(process.kill()); });
+    housekeeping::ProcessTable(dir.path()).forEach([](const housekeeping::RunningProcess& process) { EXPECT_FALSE(process.kill()); });
 }
 
 TEST(ProcessTableTest, ListsARunningChildWithItsFileAndFirstArgument)
@@ -91,7 +91,7 @@ TEST(ProcessTableTest, ListsARunningChildWithItsFileAndFirstArgument)
     const pid_t pid = children.start(path, argv0);
     ASSERT_GT(pid, 0);
 
-    const QMap<pid_t, Seen> seen = listAll(ProcessTable());
+    const QMap<pid_t, Seen> seen = listAll(housekeeping::ProcessTable());
     ASSERT_TRUE(seen.contains(pid));
     EXPECT_EQ(seen[pid].executablePath, QFile::encodeName(QFileInfo(path).canonicalFilePath()));
     EXPECT_EQ(seen[pid].firstArgument, argv0);
@@ -110,7 +110,7 @@ TEST(ProcessTableTest, ExecutableRemovedWhileRunningKeepsItsPath)
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(QFile::remove(path));
 
-    const QMap<pid_t, Seen> seen = listAll(ProcessTable());
+    const QMap<pid_t, Seen> seen = listAll(housekeeping::ProcessTable());
     ASSERT_TRUE(seen.contains(pid));
     EXPECT_EQ(seen[pid].executablePath, canonical);
 }
@@ -128,7 +128,7 @@ TEST(ProcessTableTest, KillEndsTheProcessWithSigkill)
     ASSERT_GT(bystander, 0);
 
     bool killed = false;
-    ProcessTable().forEach([&](const RunningProcess& process) {
+    housekeeping::ProcessTable().forEach([&](const housekeeping::RunningProcess& process) {
         if (process.pid() == pid)
             killed = process.kill();
     });

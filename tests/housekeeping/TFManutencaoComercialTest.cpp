@@ -2,6 +2,7 @@
 
 #include "housekeeping/TDM_DeletaComerciais.h"
 #include "housekeeping/TFManutencaoComercial.h"
+#include "support/NamedCase.h"
 #include "ui/Animation.h"
 #include "ui/Application.h"
 #include "core/Clock.h"
@@ -39,8 +40,7 @@ TEST_F(TFManutencaoComercialTest, WaitsWithTheButtonAndTheAnimationHidden)
     EXPECT_TRUE(answers.boxes().isEmpty());
 }
 
-struct CutOffCase {
-    const char* name;
+struct CutOffCase : testing_support::NamedCase {
     QDateTime now;
     QStringList commercialDates;
     QStringList breakDates;
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {1},
                    {2}},
         CutOffCase{"NothingOld", QDateTime(QDate(2025, 1, 1), QTime(8, 0)), {}, {}, {}, {}}),
-    [](const ::testing::TestParamInfo<CutOffCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST_F(TFManutencaoComercialTest, AFailingSecondDeleteUndoesTheFirst)
 {

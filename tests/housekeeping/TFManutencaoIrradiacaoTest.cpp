@@ -2,6 +2,7 @@
 
 #include "housekeeping/TDM_ManutencaoIrradiacao.h"
 #include "housekeeping/TFManutencaoIrradiacao.h"
+#include "support/NamedCase.h"
 #include "ui/Animation.h"
 #include "ui/Application.h"
 #include "core/Clock.h"
@@ -46,7 +47,7 @@ TEST_F(TFManutencaoIrradiacaoTest, WaitsWithTheDatePickerAndTheAnimationHidden)
     EXPECT_TRUE(answers.boxes().isEmpty());
 }
 
-struct ShowCase {
+struct ShowCase : testing_support::NamedCase {
     QDate today;
     QDate shown;
 };
@@ -62,12 +63,12 @@ TEST_P(DefaultDateTest, ShowsTheDay180DaysBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Purge, DefaultDateTest,
-                         ::testing::Values(ShowCase{QDate(2025, 6, 30), QDate(2025, 1, 1)},
-                                           ShowCase{QDate(2024, 6, 30), QDate(2024, 1, 2)}, // leap year
-                                           ShowCase{QDate(2024, 3, 1), QDate(2023, 9, 3)}));
+                         ::testing::Values(ShowCase{"MidYear", QDate(2025, 6, 30), QDate(2025, 1, 1)},
+                                           ShowCase{"LeapYear", QDate(2024, 6, 30), QDate(2024, 1, 2)},
+                                           ShowCase{"IntoThePreviousYear", QDate(2024, 3, 1), QDate(2023, 9, 3)}),
+                         testing_support::CaseName());
 
-struct PickedCase {
-    const char* name;
+struct PickedCase : testing_support::NamedCase {
     QDateTime now;
     QDate picked;
     QStringList airingDates;
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {3},
                    {2}},
         PickedCase{"EmptyTables", QDateTime(QDate(2025, 6, 30), QTime(9, 0)), QDate(2025, 1, 1), {}, {}, {}, {}}),
-    [](const ::testing::TestParamInfo<PickedCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST_F(TFManutencaoIrradiacaoTest, AnsweringNoLeavesEverythingAsItWas)
 {

@@ -3,6 +3,7 @@
 #include "fb/Statement.h"
 #include "fb/Transaction.h"
 #include "housekeeping/TFrmAtualiza.h"
+#include "support/NamedCase.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestDatabase.h"
 #include "ui/Application.h"
@@ -80,8 +81,7 @@ TEST_F(TFrmAtualizaTest, IsABorderlessNotice)
     EXPECT_FALSE(ui::Application::terminated()); // nothing runs before it is shown
 }
 
-struct ChainCase {
-    const char* name;
+struct ChainCase : testing_support::NamedCase {
     QList<QPair<QString, QByteArray>> files;
     QList<int> idsAfter;
     QStringList kept;
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"AtualizaAudio.sql", "AtualizaAudio-A.sql"},
                   {}}),
-    [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // The database's own text for a statement that cannot be prepared.
 QString errorTextOf(const testing_support::TestDatabase& database, const QString& sql)
@@ -181,8 +181,7 @@ QString errorTextOf(const testing_support::TestDatabase& database, const QString
     return {};
 }
 
-struct AnswerCase {
-    const char* name;
+struct AnswerCase : testing_support::NamedCase {
     MessageBox::Button answer;
     QList<int> idsAfter;
 };
@@ -222,7 +221,7 @@ TEST_P(FailingStatementTest, AsksWhetherToGoOnWithTheScript)
 INSTANTIATE_TEST_SUITE_P(Scripts, FailingStatementTest,
                          ::testing::Values(AnswerCase{"No", MessageBox::Button::No, {1, 4}},
                                            AnswerCase{"Yes", MessageBox::Button::Yes, {1, 3, 4}}),
-                         [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(TFrmAtualizaTest, TheShownStatementNeverShowsThePassword)
 {

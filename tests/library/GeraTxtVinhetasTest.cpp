@@ -4,6 +4,7 @@
 #include "fb/Table.h"
 #include "library/TDM_GeraTxtVinhetas.h"
 #include "library/TFVinhetas.h"
+#include "support/NamedCase.h"
 #include "ui/Animation.h"
 #include "ui/Application.h"
 
@@ -23,8 +24,7 @@ QByteArray blanks(int count)
 
 // ---- CompletaCampo -------------------------------------------------------
 
-struct FieldCase {
-    const char* name;
+struct FieldCase : testing_support::NamedCase {
     QByteArray value;
     char fill;
     int width;
@@ -54,11 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                   QByteArray("0123456789").repeated(4) + "01234"},
         FieldCase{"HighBytesAtTheEndStay", "Can\xe7\xe3o\xa0", ' ', 8, "Can\xe7\xe3o\xa0 "},
         FieldCase{"LongerThanWidthWithTrailingBlanks", "abcdefgh  ", ' ', 6, "abcdef"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // ---- the jingle list -----------------------------------------------------
 
-// A row like the Part's example, with another code, and its line.
+// A typical row, with the code given, and its line.
 Jingle example(qlonglong code)
 {
     return Jingle{code, QByteArray("Abertura"), QByteArray("00:30"), QByteArray("V"),
@@ -103,8 +103,7 @@ protected:
 
 };
 
-struct ListCase {
-    const char* name;
+struct ListCase : testing_support::NamedCase {
     QList<Jingle> rows;
     QByteArray expected;
 };
@@ -136,7 +135,7 @@ TEST_P(JingleList, WritesOneFixedLinePerRow)
 INSTANTIATE_TEST_SUITE_P(
     Rows, JingleList,
     ::testing::Values(
-        ListCase{"ThePartsExample",
+        ListCase{"TypicalRow",
                  {Jingle{12, QByteArray("Abertura"), QByteArray("00:30"), QByteArray("V"),
                                          QByteArray("abertura_manha_versao.mp3"), 9, 30}},
                  "12" + blanks(8) + "Abertura" + blanks(37) + "00:30" + "V" + "abertura_manha_versao.mp3" +
@@ -164,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                  exampleLine("-5") + exampleLine("12") +
                      exampleLine("30")},
         ListCase{"EmptyTableEmptyFile", {}, QByteArray("")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST_F(GeraTxtVinhetas, SecondRunReplacesTheWholeFile)
 {
@@ -207,8 +206,7 @@ TEST_F(GeraTxtVinhetas, AnimationRunsWhileTheFileIsWrittenAndIsHiddenAfter)
 }
 
 // Failures: the previous list stays as it was, one error box, status 1.
-struct FailureCase {
-    const char* name;
+struct FailureCase : testing_support::NamedCase {
     std::function<void(const LibraryFixture&)> prepare;
     const char* errorText;
     const char* listPath; // what stands at the list's place afterwards
@@ -256,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const LibraryFixture& f) { f.folder.makeFolder("txt/vinhetas.txt/inside"); },
                     "vinhetas.txt", "txt/vinhetas.txt", QByteArray()},
         FailureCase{"NoTxtFolder", [](const LibraryFixture&) {}, "vinhetas.txt", nullptr, QByteArray()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST_F(GeraTxtVinhetas, WorkStartsOnceWhicheverWayItIsStarted)
 {

@@ -1,5 +1,6 @@
 #include "ObsoletosFixture.h"
 
+#include "support/NamedCase.h"
 #include "ui/Application.h"
 
 #include <QDir>
@@ -59,8 +60,7 @@ QString moved(const QString& path)
     return "Obsoletos/" + QFileInfo(path).fileName() + "=" + path;
 }
 
-struct MoveCase {
-    const char* name;
+struct MoveCase : testing_support::NamedCase {
     QList<QByteArray> list;   // file names in txt/Comerciais.txt
     QList<Jingle> jingles;
     QStringList files;        // files made holding their own path; "x/" makes an empty folder
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Obsoletos", "Comerciais/a.mp3"},
                  0,
                  {same("Obsoletos"), same("Comerciais/a.mp3")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 class ObsoletosPress : public ObsoletosFixture {};
 

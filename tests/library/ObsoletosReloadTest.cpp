@@ -2,6 +2,7 @@
 
 #include "fb/Dataset.h"
 #include "core/Ansi.h"
+#include "support/NamedCase.h"
 
 #include <QTableView>
 
@@ -23,8 +24,7 @@ QList<QByteArray> storedDevices(const testing_support::TestDatabase& audio)
     return rows;
 }
 
-struct ReloadCase {
-    const char* name;
+struct ReloadCase : testing_support::NamedCase {
     QByteArray list;
     QList<QByteArray> rows; // "code|file|name|tempo|tipo"; keys follow GEN_DISPOSITIVO from 40
     const char* listName = "txt/Comerciais.txt";
@@ -84,13 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "42|" + longLine.left(90) + "|" + longLine.mid(90, 45) + "|<null>|C"}},
         ReloadCase{"ListNameInAnotherCase", ObsoletosFixture::listLine("a.mp3"), {"41|a.mp3|Cliente|<null>|C"},
                    "TXT/comerciais.TXT"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // A reload that fails changes nothing: TB_DISPOSITIVO keeps its rows, the
 // error is shown, the window opens, and "Mover arquivos" still protects the
 // commercials those rows name.
-struct ReloadFailureCase {
-    const char* name;
+struct ReloadFailureCase : testing_support::NamedCase {
     std::function<void(const ObsoletosFixture&)> prepare;
     const char* errorText;
 };
@@ -139,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                  ObsoletosFixture::listLine("solto.mp3"));
                           },
                           "lista recusada"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 class ObsoletosDataModule : public ObsoletosFixture {};
 

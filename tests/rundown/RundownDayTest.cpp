@@ -16,17 +16,17 @@ TEST(RundownDayTest, BoundaryIsAnHourLaterWithoutSeconds)
         {QTime(22, 59, 59), "23:59"}, {QTime(23, 0), "24:00"},      {QTime(23, 59, 59), "24:00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RundownDay::boundaryAt(c.now), c.boundary) << c.now.toString().toStdString();
+        EXPECT_EQ(rundown::RundownDay::boundaryAt(c.now), c.boundary) << c.now.toString().toStdString();
 }
 
 TEST(RundownDayTest, OnlyTheSuitesDateFormIsADate)
 {
     core::ShortDateFormat::set("dd/MM/yyyy", '/');
-    EXPECT_EQ(RundownDay::parse("14/12/2026"), QDate(2026, 12, 14));
-    EXPECT_EQ(RundownDay::parse("29/02/2028"), QDate(2028, 2, 29));
+    EXPECT_EQ(rundown::RundownDay::parse("14/12/2026"), QDate(2026, 12, 14));
+    EXPECT_EQ(rundown::RundownDay::parse("29/02/2028"), QDate(2028, 2, 29));
     for (const char* text : {"1/12/2026", "14/12/26", "29/02/2027", "00/12/2026", "14/12/2026x", "14.12.2026",
                              "١٤/١٢/٢٠٢٦", ""})
-        EXPECT_THROW(RundownDay::parse(text), core::DateConversionError) << text;
+        EXPECT_THROW(rundown::RundownDay::parse(text), core::DateConversionError) << text;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "db/TDMBanco.h"
 #include "fb/Table.h"
 #include "rundown/TDM_Breaks.h"
+#include "support/NamedCase.h"
 #include "ui/Application.h"
 #include "core/Clock.h"
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-struct GeneratorCase {
+struct GeneratorCase : testing_support::NamedCase {
     int setTo;
     int key; // what GeraID gives
 };
@@ -30,8 +31,9 @@ TEST_P(GeraIDKey, IsTheAdvancedValueRaisedWhenNotPositive)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, GeraIDKey,
-                         ::testing::Values(GeneratorCase{-5, -3}, GeneratorCase{-1, 1}, GeneratorCase{0, 1},
-                                           GeneratorCase{41, 42}));
+                         ::testing::Values(GeneratorCase{"FarBelowZero", -5, -3}, GeneratorCase{"JustBelowZero", -1, 1},
+                                           GeneratorCase{"Zero", 0, 1}, GeneratorCase{"Positive", 41, 42}),
+                         testing_support::CaseName());
 
 TEST_F(RundownFixture, GeraIDGivesSuccessiveKeysAndTakesOnlyGeneratorNames)
 {

@@ -3,6 +3,7 @@
 #include "db/TDMBanco.h"
 #include "rundown/TDM_Breaks.h"
 #include "rundown/TFBreakRoteiroAutomatico.h"
+#include "support/NamedCase.h"
 #include "ui/Application.h"
 #include "core/Clock.h"
 
@@ -19,8 +20,7 @@ const std::vector<std::string> before = {
     "2026-12-15|10:00|00:01:00",
 };
 
-struct AutomaticCase {
-    const char* name;
+struct AutomaticCase : testing_support::NamedCase {
     const char* dayFileName; // nullptr: no day file
     QByteArray dayFile;
     std::vector<std::string> after;
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       false},
         AutomaticCase{"OnlyAnotherDaysFile", "txt/1512.txt", "07:00       02:00", before, true},
         AutomaticCase{"NoFileAtAll", nullptr, QByteArray(), before, true}),
-    [](const ::testing::TestParamInfo<AutomaticCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // A database error halfway: the error box, then the window closes itself
 // with status 1; a later activation starts nothing again.

@@ -4,6 +4,7 @@
 #include "fb/Table.h"
 #include "rundown/TDM_Breaks.h"
 #include "rundown/TFBreaks.h"
+#include "support/NamedCase.h"
 #include "ui/Animation.h"
 #include "ui/Application.h"
 #include "core/Clock.h"
@@ -30,8 +31,7 @@ const QByteArray dayLines = "09:00  xxxxx02:30  tail\r\n"
                             "15:37       03:00\r\n"
                             "21:15       01:10\r\n";
 
-struct BreaksCase {
-    const char* name;
+struct BreaksCase : testing_support::NamedCase {
     QDateTime now;
     QByteArray dateFile; // content of txt/DataRoteiro.txt; null: no such file
     QByteArray dayFile;  // content of txt/1412.txt; null: no such file
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "'14/12/2026  15/12/2026' não é uma data válida"},
         BreaksCase{"ShortText", at1437, "14/1", dayLines, before, true, 1, "'14/1' não é uma data válida"},
         BreaksCase{"EmptyDateFile", at1437, "\r\n", dayLines, before, true, 1, "'' não é uma data válida"}),
-    [](const ::testing::TestParamInfo<BreaksCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // A small fixed window on top of the others, its animation playing from the show on.
 TEST_F(RundownFixture, BreaksWindowIsSmallOnTopAndAnimated)
