@@ -5,6 +5,7 @@
 #include "ui/Application.h"
 #include "ui/LookupListModel.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 
 namespace ui {
@@ -122,6 +123,32 @@ void DataLookupList::highlight()
     }
     syncing_ = false;
     followList();
+}
+
+void DataLookupList::startFromEntryInView()
+{
+    // With nothing highlighted the keys move on from the entry in view.
+    fb::Dataset* list = model_ ? model_->dataset() : nullptr;
+    if (currentIndex().isValid() || !list || !list->isOpen() || list->currentRow() < 0)
+        return;
+    syncing_ = true;
+    selectionModel()->setCurrentIndex(model_->index(list->currentRow()), QItemSelectionModel::NoUpdate);
+    syncing_ = false;
+}
+
+void DataLookupList::focusInEvent(QFocusEvent* event)
+{
+    // Getting the focus picks nothing.
+    startFromEntryInView();
+    syncing_ = true;
+    QListView::focusInEvent(event);
+    syncing_ = false;
+}
+
+void DataLookupList::keyPressEvent(QKeyEvent* event)
+{
+    startFromEntryInView();
+    QListView::keyPressEvent(event);
 }
 
 void DataLookupList::pick(int row)

@@ -38,8 +38,13 @@ public:
 signals:
     void picked(const QVariant& key);
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void pick(int row);
+    void startFromEntryInView();
     void followList();
     void followField();
     void highlight();

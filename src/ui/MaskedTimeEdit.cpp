@@ -5,7 +5,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QTimer>
 
 namespace ui {
 
@@ -58,10 +57,13 @@ void MaskedTimeEdit::refuse()
     MessageService::showError(invalidInputMessage);
     // Taken back once the focus change under way is over.
     QPointer<MaskedTimeEdit> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self)
-            self->setFocus(Qt::OtherFocusReason);
-    });
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self)
+                self->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
     setFocus(Qt::OtherFocusReason);
 }
 

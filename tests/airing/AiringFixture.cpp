@@ -91,6 +91,8 @@ void AiringFixture::openWindow()
     window->show();
     window->activateWindow();
     QApplication::setActiveWindow(window.get());
+    // The window's own activation request, queued by its show, is done with.
+    QCoreApplication::processEvents();
 }
 
 void AiringFixture::endRun()
