@@ -7,8 +7,29 @@
 
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace ui {
+
+namespace {
+
+// Every entry exactly one line of the list's font high, so that the list
+// shows one whole entry.
+class LineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), DataLookupList::lineHeight(option.fontMetrics)};
+    }
+};
+
+} // namespace
+
+int DataLookupList::lineHeight(const QFontMetrics& metrics)
+{
+    return metrics.height() + 6;
+}
 
 DataLookupList::DataLookupList(QWidget* parent) : QListView(parent)
 {
@@ -19,6 +40,7 @@ DataLookupList::DataLookupList(QWidget* parent) : QListView(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setItemDelegate(new LineDelegate(this));
 }
 
 void DataLookupList::setListSource(fb::DataSource* source, const QString& keyField)
@@ -177,7 +199,7 @@ void DataLookupList::pick(int row)
 
 QSize DataLookupList::sizeHint() const
 {
-    const int line = fontMetrics().height() + 6;
+    const int line = lineHeight(fontMetrics());
     return {QListView::sizeHint().width(), line + 2 * frameWidth()};
 }
 

@@ -32,6 +32,9 @@ public:
     QVariant keyValue() const { return keyValue_; }
     LookupListModel* lookupModel() const { return model_; }
 
+    // Height of one entry in a font.
+    static int lineHeight(const QFontMetrics& metrics);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
