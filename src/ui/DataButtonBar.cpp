@@ -119,7 +119,16 @@ void DataButtonBar::act(Kind kind)
     if (!dataset)
         return;
     switch (kind) {
-    case Kind::Insert: dataset->insert(); break;
+    case Kind::Insert:
+        try {
+            dataset->insert();
+        } catch (...) {
+            // A row whose start failed (its key could not be taken) is dropped.
+            if (dataset->state() == fb::Dataset::State::Insert)
+                dataset->cancel();
+            throw;
+        }
+        break;
     case Kind::Edit: dataset->edit(); break;
     case Kind::Cancel: dataset->cancel(); break;
     case Kind::Delete: dataset->remove(); break;

@@ -307,6 +307,17 @@ TEST_F(Editor, AFailingPostKeepsTheChangeAndShowsTheDatabaseText)
     EXPECT_EQ(stored(2).value(5).toByteArray(), QByteArray("09:30:00"));
 }
 
+TEST_F(Editor, AFailingKeyDropsTheNewRow)
+{
+    audio->execute("DROP GENERATOR GEN_IRRADIACAO");
+    openEditor();
+    click(editor->dbSBtnNew);
+    ASSERT_EQ(answers->boxes().size(), 1);
+    EXPECT_TRUE(answers->texts().first().contains("GEN_IRRADIACAO")) << answers->texts().first().toStdString();
+    EXPECT_EQ(editor->Q_Altera->state(), State::Browse);
+    EXPECT_EQ(gridColumn(3).size(), 3);
+}
+
 struct TimeCase {
     const char* name;
     QList<int> keys; // typed from the first position; Qt::Key_Right skips one
