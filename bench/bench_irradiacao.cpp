@@ -136,13 +136,20 @@ int main(int argc, char** argv)
     bench::report("open the window (three lists, first screens)", openOurs, openTheirs, 1.1);
 
     // --- one keystroke --------------------------------------------------------
+    // isql first: while the window is open this process holds the database
+    // file, which another process's embedded engine cannot open.
+    const QByteArray oneKey = "%S%";
+    bench::writeFile(dir.path() + "/one.sql", isqlSelect(db, TFrmIrradicao::contractSearchSql, oneKey));
+    const double keyTheirs = bench::bestOf(3, [&] { bench::isql(dir.path() + "/one.sql", dir.path() + "/o2.txt"); });
+    const QString burst = QStringLiteral("cliente s\xe3");
+    bench::writeFile(dir.path() + "/burst.sql",
+                     isqlSelect(db, TFrmIrradicao::contractSearchSql, "%CLIENTE S\xc3%"));
+    const double oneQuery = bench::bestOf(3, [&] { bench::isql(dir.path() + "/burst.sql", dir.path() + "/o3.txt"); });
     Run run;
     run.open();
     run.window->cbCliente->click();
     QLineEdit* box = run.window->MEBuscarCliente;
     box->setFocus();
-    const QByteArray oneKey = "%S%";
-    bench::writeFile(dir.path() + "/one.sql", isqlSelect(db, TFrmIrradicao::contractSearchSql, oneKey));
     const double keyOurs = bench::bestOf(3, [&] {
         box->clear();
         QCoreApplication::processEvents();
@@ -153,7 +160,6 @@ int main(int argc, char** argv)
         const double ms = timer.nsecsElapsed() / 1e6;
         (void)ms;
     });
-    const double keyTheirs = bench::bestOf(3, [&] { bench::isql(dir.path() + "/one.sql", dir.path() + "/o2.txt"); });
     // bestOf above includes clearing the box (one more query); time the key alone.
     double keyAlone = 1e300;
     for (int i = 0; i < 3; ++i) {
@@ -169,10 +175,6 @@ int main(int argc, char** argv)
     bench::report("one keystroke to the repainted grid", keyAlone, keyTheirs, 1.1);
 
     // --- a burst of ten keys --------------------------------------------------
-    const QString burst = QStringLiteral("cliente s\xe3");
-    bench::writeFile(dir.path() + "/burst.sql",
-                     isqlSelect(db, TFrmIrradicao::contractSearchSql, "%CLIENTE S\xc3%"));
-    const double oneQuery = bench::bestOf(3, [&] { bench::isql(dir.path() + "/burst.sql", dir.path() + "/o3.txt"); });
     double burstMs = 1e300;
     for (int i = 0; i < 3; ++i) {
         box->clear();
