@@ -70,3 +70,11 @@ TDM_Irradiacao::TDM_Irradiacao(QObject* parent) : QObject(parent)
 }
 
 TDM_Irradiacao::~TDM_Irradiacao() = default;
+
+void TDM_Irradiacao::openDeviceContracts(const QByteArray& deviceName)
+{
+    Q_Busca->close();
+    Q_Busca->setParam(QStringLiteral("NOMEDISPOSITIVO"), deviceName);
+    Q_Busca->open();
+    Q_Busca->last();
+}

@@ -18,6 +18,10 @@ public:
     explicit TDM_Irradiacao(QObject* parent = nullptr);
     ~TDM_Irradiacao() override;
 
+    // Q_Busca reopened on the contract rows of one device name and moved to
+    // its last row, the latest date: the master row the record editor reads.
+    void openDeviceContracts(const QByteArray& deviceName);
+
     fb::Dataset* Q_Clientes;
     fb::Dataset* Q_ComClientes;
     fb::Dataset* Q_Break;

@@ -1,21 +1,12 @@
 #include "app/TaskTable.h"
 
+#include "airing/AiringTasks.h"
 #include "app/GuidTask.h"
 #include "housekeeping/HousekeepingTasks.h"
 #include "library/LibraryTasks.h"
 #include "rundown/RundownTasks.h"
 
 namespace app {
-
-namespace {
-
-// Tasks whose work is not part of this build end the run at once and touch nothing.
-int notAvailable(const QStringList&)
-{
-    return 0;
-}
-
-} // namespace
 
 const std::vector<Task>& taskTable()
 {
@@ -25,7 +16,7 @@ const std::vector<Task>& taskTable()
         {"BREAKS", rundown::runBreaks},
         {"BREAKROTEIROAUTOMATICO", rundown::runBreakRoteiroAutomatico},
         {"GERATXTVINHETAS", library::runGeraTxtVinhetas},
-        {"IRRADIACAO", notAvailable},
+        {"IRRADIACAO", airing::runIrradiacao},
         {"MOVEROBSOLETOS", library::runMoveObsoletos},
         {"ATUALIZAAUDIO", housekeeping::runAtualizaAudio},
         {"FECHAADM", housekeeping::runFechaAdm},

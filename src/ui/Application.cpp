@@ -1,6 +1,7 @@
 #include "ui/Application.h"
 
 #include "core/ExitStatus.h"
+#include "ui/Abort.h"
 #include "ui/MessageService.h"
 
 #include <QElapsedTimer>
@@ -54,6 +55,8 @@ void Application::showException(std::exception_ptr failure)
 {
     try {
         std::rethrow_exception(failure);
+    } catch (const Abort&) {
+        // A silent stop: the user already knows.
     } catch (const std::exception& error) {
         MessageService::showError(QString::fromUtf8(error.what()));
     } catch (...) {

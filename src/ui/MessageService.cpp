@@ -54,6 +54,8 @@ public:
             return MessageBox::Button::Yes;
         if (result == QMessageBox::No)
             return MessageBox::Button::No;
+        if (result == QMessageBox::Cancel)
+            return MessageBox::Button::Cancel;
         return MessageBox::Button::Ok;
     }
 
@@ -63,6 +65,7 @@ private:
         switch (button) {
         case MessageBox::Button::Yes: return QMessageBox::Yes;
         case MessageBox::Button::No: return QMessageBox::No;
+        case MessageBox::Button::Cancel: return QMessageBox::Cancel;
         case MessageBox::Button::Ok: break;
         }
         return QMessageBox::Ok;

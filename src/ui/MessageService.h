@@ -8,7 +8,7 @@ namespace ui {
 // What a message box is, for the one who answers it.
 struct MessageBox {
     enum class Icon { None, Information, Question, Warning, Error };
-    enum class Button { Ok, Yes, No };
+    enum class Button { Ok, Yes, No, Cancel };
 
     QString caption;
     QString text;

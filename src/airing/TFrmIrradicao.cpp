@@ -1,0 +1,443 @@
+#include "airing/TFrmIrradicao.h"
+
+#include "airing/TDM_Irradiacao.h"
+#include "airing/TFrmEditaIrradiacao.h"
+#include "core/Ansi.h"
+#include "core/Clock.h"
+#include "core/ShortDateFormat.h"
+#include "fb/DataSource.h"
+#include "fb/Dataset.h"
+#include "ui/Application.h"
+#include "ui/DataGridView.h"
+#include "ui/DataLookupList.h"
+#include "ui/DatePicker.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+// Longest search text: the pattern (text between two "%") must fit the
+// statement's parameter.
+constexpr int searchTextLimit = 32763;
+
+// Every letter entered in upper case, typed or pasted.
+class UpperCase : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+QFont boldOf(const QWidget* widget, int pixelSize = 0)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    return font;
+}
+
+QToolButton* pictureButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap picture)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(caption);
+    button->setIcon(parent->style()->standardIcon(picture));
+    button->setIconSize(QSize(32, 32));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setMinimumSize(96, 64);
+    button->setFont(boldOf(button));
+    return button;
+}
+
+// Runs a handler of the window; an error is shown and the window goes on.
+template <typename Handler>
+auto guarded(Handler handler)
+{
+    return [handler] { ui::Application::guard(handler); };
+}
+
+} // namespace
+
+const QStringList TFrmIrradicao::contractSearchSql = {
+    "Select IRR_CONTRATO, IRR_CLIENTE FROM TB_IRRADIACAO",
+    "WHERE IRR_CONTRATO <> '0' AND IRR_CONTRATO <> ''",
+    "AND UPPER(CAST(IRR_CLIENTE AS VARCHAR(32765) CHARACTER SET WIN1252)) LIKE :PADRAO",
+    "GROUP BY IRR_CONTRATO, IRR_CLIENTE",
+    "ORDER BY IRR_CLIENTE"};
+
+const QStringList TFrmIrradicao::deviceSearchSql = {
+    "Select IRR_NOMEDISPOSITIVO FROM TB_IRRADIACAO",
+    "WHERE IRR_CONTRATO <> '0' AND IRR_CONTRATO <> ''",
+    "AND UPPER(CAST(IRR_NOMEDISPOSITIVO AS VARCHAR(32765) CHARACTER SET WIN1252)) LIKE :PADRAO",
+    "GROUP BY IRR_NOMEDISPOSITIVO",
+    "ORDER BY IRR_NOMEDISPOSITIVO"};
+
+TFrmIrradicao::TFrmIrradicao(TDM_Irradiacao* dataModule, QWidget* parent)
+    : ui::TaskWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      dataModule_(dataModule)
+{
+    setObjectName(QStringLiteral("FrmIrradicao"));
+    setWindowTitle(QStringLiteral("Pesquisa de Comerciais (Comprovante de Irradiação) - (Não irradiados)."));
+    buildControls();
+
+    connect(rbIrradiados, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            ui::Application::guard([this] { rbIrradiadosClick(); });
+    });
+    connect(RBNotIrradiados, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            ui::Application::guard([this] { RBNotIrradiadosClick(); });
+    });
+    connect(cbBloco, &QCheckBox::clicked, this, guarded([this] { cbBlocoClick(); }));
+    connect(cbCliente, &QCheckBox::clicked, this, guarded([this] { cbClienteClick(); }));
+    connect(localizar_, &QButtonGroup::idClicked, this, guarded([this] { RGLocalizarClick(); }));
+    connect(MEBuscarCliente, &QLineEdit::textChanged, this, guarded([this] { MEBuscarClienteChange(); }));
+    connect(BEditar, &QToolButton::clicked, this, guarded([this] { BEditarClick(); }));
+    connect(SpeedButton3, &QToolButton::clicked, this, guarded([this] { SpeedButton3Click(); }));
+    connect(sbImprimir, &QToolButton::clicked, this, guarded([this] { sbImprimirClick(); }));
+    connect(SBArquivo, &QToolButton::clicked, this, guarded([this] { SBArquivoClick(); }));
+}
+
+TFrmIrradicao::~TFrmIrradicao() = default;
+
+void TFrmIrradicao::buildControls()
+{
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(panel);
+    auto* page = new QVBoxLayout(panel);
+    page->setContentsMargins(10, 10, 10, 10);
+    page->setSpacing(8);
+
+    // Mode and period side by side.
+    auto* modeBox = new QGroupBox(QStringLiteral(" &Comerciais: "), panel);
+    modeBox->setObjectName(QStringLiteral("GroupBox1"));
+    modeBox->setFont(boldOf(modeBox));
+    rbIrradiados = new QRadioButton(QStringLiteral("Irradiados"), modeBox);
+    rbIrradiados->setObjectName(QStringLiteral("rbIrradiados"));
+    RBNotIrradiados = new QRadioButton(QStringLiteral("Não irradiados"), modeBox);
+    RBNotIrradiados->setObjectName(QStringLiteral("RBNotIrradiados"));
+    rbIrradiados->setChecked(true);
+    auto* modeLayout = new QHBoxLayout(modeBox);
+    modeLayout->addWidget(rbIrradiados);
+    modeLayout->addWidget(RBNotIrradiados);
+    modeLayout->addStretch(1);
+
+    auto* periodBox = new QGroupBox(QStringLiteral(" &Período: "), panel);
+    periodBox->setObjectName(QStringLiteral("GroupBox2"));
+    periodBox->setFont(boldOf(periodBox));
+    MeDataInicial = new ui::DatePicker(periodBox);
+    MeDataInicial->setObjectName(QStringLiteral("MeDataInicial"));
+    MeDataFinal = new ui::DatePicker(periodBox);
+    MeDataFinal->setObjectName(QStringLiteral("MeDataFinal"));
+    auto* periodLayout = new QHBoxLayout(periodBox);
+    periodLayout->addWidget(new QLabel(QStringLiteral("De:"), periodBox));
+    periodLayout->addWidget(MeDataInicial, 1);
+    periodLayout->addWidget(new QLabel(QStringLiteral("a"), periodBox));
+    periodLayout->addWidget(MeDataFinal, 1);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(modeBox, 1);
+    top->addWidget(periodBox, 1);
+    page->addLayout(top);
+
+    // The block filter.
+    cbBloco = new QCheckBox(QStringLiteral("Bloco"), panel);
+    cbBloco->setObjectName(QStringLiteral("cbBloco"));
+    cbBloco->setFont(boldOf(cbBloco));
+    gbBloco = new QGroupBox(panel);
+    gbBloco->setObjectName(QStringLiteral("gbBloco"));
+    gbBloco->setEnabled(false);
+    LBBreak = new ui::DataLookupList(gbBloco);
+    LBBreak->setObjectName(QStringLiteral("LBBreak"));
+    LBBreak->setFont(boldOf(LBBreak, 22));
+    QPalette navy = LBBreak->palette();
+    navy.setColor(QPalette::Text, QColor(0, 0, 128));
+    navy.setColor(QPalette::Base, Qt::white);
+    LBBreak->setPalette(navy);
+    LBBreak->setListSource(dataModule_->DS_Break, QStringLiteral("IRR_BREAK"));
+    auto* blockLayout = new QHBoxLayout(gbBloco);
+    blockLayout->setContentsMargins(8, 6, 8, 6);
+    blockLayout->addWidget(LBBreak);
+    auto* blockRow = new QHBoxLayout;
+    blockRow->addWidget(cbBloco);
+    blockRow->addWidget(gbBloco, 1);
+    page->addLayout(blockRow);
+
+    // The contract or device-name filter.
+    cbCliente = new QCheckBox(QStringLiteral("Cliente"), panel);
+    cbCliente->setObjectName(QStringLiteral("cbCliente"));
+    cbCliente->setFont(boldOf(cbCliente));
+    page->addWidget(cbCliente);
+    gbCliente = new QGroupBox(panel);
+    gbCliente->setObjectName(QStringLiteral("gbCliente"));
+    gbCliente->setEnabled(false);
+    auto* clientLayout = new QVBoxLayout(gbCliente);
+
+    RGLocalizar = new QGroupBox(QStringLiteral("Localizar por: "), gbCliente);
+    RGLocalizar->setObjectName(QStringLiteral("RGLocalizar"));
+    RGLocalizar->setFont(boldOf(RGLocalizar));
+    localizar_ = new QButtonGroup(RGLocalizar);
+    auto* findLayout = new QGridLayout(RGLocalizar);
+    const char* items[] = {"Contrato", "Material"};
+    for (int i = 0; i < 2; ++i) {
+        auto* item = new QRadioButton(QString::fromLatin1(items[i]), RGLocalizar);
+        item->setObjectName(QStringLiteral("RGLocalizar%1").arg(QString::fromLatin1(items[i])));
+        localizar_->addButton(item, i);
+        findLayout->addWidget(item, 0, i);
+    }
+    localizar_->button(0)->setChecked(true);
+
+    MEBuscarCliente = new QLineEdit(gbCliente);
+    MEBuscarCliente->setObjectName(QStringLiteral("MEBuscarCliente"));
+    MEBuscarCliente->setFont(boldOf(MEBuscarCliente));
+    MEBuscarCliente->setValidator(new UpperCase(MEBuscarCliente));
+    MEBuscarCliente->setMaxLength(searchTextLimit);
+    MEBuscarCliente->setClearButtonEnabled(true);
+
+    auto* findRow = new QHBoxLayout;
+    findRow->addWidget(RGLocalizar, 1);
+    auto* searchColumn = new QVBoxLayout;
+    searchColumn->addStretch(1);
+    searchColumn->addWidget(MEBuscarCliente);
+    findRow->addLayout(searchColumn, 2);
+    clientLayout->addLayout(findRow);
+
+    // The device-name panel lies exactly under the contract panel.
+    auto* lists = new QGridLayout;
+    PDispositivo = new QFrame(gbCliente);
+    PDispositivo->setObjectName(QStringLiteral("PDispositivo"));
+    DBGridDispositivo = new ui::DataGridView(PDispositivo);
+    DBGridDispositivo->setObjectName(QStringLiteral("DBGridDispositivo"));
+    DBGridDispositivo->setFont(boldOf(DBGridDispositivo));
+    DBGridDispositivo->setColumns({{"IRR_NOMEDISPOSITIVO", QStringLiteral("Nome do Dispositivo"), Qt::AlignCenter}});
+    DBGridDispositivo->setDataSource(dataModule_->DS_Dispositivo);
+    DBGridDispositivo->setDrawCellHandler(
+        [this](QPainter* p, QStyleOptionViewItem& o, const QModelIndex& i, const std::function<void()>& d) {
+            DBGridDispositivoDrawColumnCell(p, o, i, d);
+        });
+    auto* deviceLayout = new QVBoxLayout(PDispositivo);
+    deviceLayout->setContentsMargins(0, 0, 0, 0);
+    deviceLayout->addWidget(DBGridDispositivo);
+
+    PContrato = new QFrame(gbCliente);
+    PContrato->setObjectName(QStringLiteral("PContrato"));
+    PContrato->setAutoFillBackground(true);
+    DBGridClientes = new ui::DataGridView(PContrato);
+    DBGridClientes->setObjectName(QStringLiteral("DBGridClientes"));
+    DBGridClientes->setFont(boldOf(DBGridClientes));
+    DBGridClientes->setColumns({{"IRR_CONTRATO", QStringLiteral("Contrato"), Qt::AlignCenter},
+                                {"IRR_CLIENTE", QStringLiteral("Cliente"), Qt::AlignCenter}});
+    DBGridClientes->setDataSource(dataModule_->DS_Clientes);
+    DBGridClientes->setColumnWidth(0, 110);
+    DBGridClientes->setDrawCellHandler(
+        [this](QPainter* p, QStyleOptionViewItem& o, const QModelIndex& i, const std::function<void()>& d) {
+            DBGridClientesDrawColumnCell(p, o, i, d);
+        });
+    auto* contractLayout = new QVBoxLayout(PContrato);
+    contractLayout->setContentsMargins(0, 0, 0, 0);
+    contractLayout->addWidget(DBGridClientes);
+
+    lists->addWidget(PDispositivo, 0, 0);
+    lists->addWidget(PContrato, 0, 0);
+    PContrato->raise();
+    clientLayout->addLayout(lists, 1);
+    page->addWidget(gbCliente, 1);
+
+    // The buttons.
+    sbImprimir = pictureButton(panel, "sbImprimir", QStringLiteral("Visualizar"), QStyle::SP_FileDialogContentsView);
+    BEditar = pictureButton(panel, "BEditar", QStringLiteral("Editar"), QStyle::SP_FileDialogDetailedView);
+    BEditar->setEnabled(false);
+    SBArquivo = pictureButton(panel, "SBArquivo", QStringLiteral("Gerar Arquivo"), QStyle::SP_DialogSaveButton);
+    SBArquivo->setEnabled(false);
+    SpeedButton3 = pictureButton(panel, "SpeedButton3", QStringLiteral("Fechar"), QStyle::SP_DialogCloseButton);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(sbImprimir);
+    buttons->addWidget(BEditar);
+    buttons->addWidget(SBArquivo);
+    buttons->addStretch(1);
+    buttons->addWidget(SpeedButton3);
+    page->addLayout(buttons);
+
+    resize(720, 640);
+}
+
+void TFrmIrradicao::onShow()
+{
+    FormShow();
+}
+
+void TFrmIrradicao::FormShow()
+{
+    // Proofs and exports turn dates into text with this format.
+    core::ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"), QLatin1Char('/'));
+    MeDataInicial->setDate(core::Clock::today());
+    MeDataFinal->setDate(core::Clock::today());
+    for (fb::Dataset* list : {dataModule_->Q_Clientes, dataModule_->Q_Dispositivo, dataModule_->Q_Break}) {
+        list->close();
+        list->open();
+    }
+}
+
+void TFrmIrradicao::RBNotIrradiadosClick()
+{
+    dataModule_->Q_ComClientes->close();
+    dataModule_->Q_ComBreak->close();
+    DBGridClientes->setDataSource(dataModule_->DS_ComClientes);
+    LBBreak->setListSource(dataModule_->DS_ComBreak, QStringLiteral("IRR_BREAK"));
+    dataModule_->Q_ComBreak->open();
+    dataModule_->Q_ComClientes->open();
+}
+
+void TFrmIrradicao::rbIrradiadosClick()
+{
+    dataModule_->Q_Clientes->close();
+    dataModule_->Q_Break->close();
+    DBGridClientes->setDataSource(dataModule_->DS_Clientes);
+    LBBreak->setListSource(dataModule_->DS_Break, QStringLiteral("IRR_BREAK"));
+    dataModule_->Q_Break->open();
+    dataModule_->Q_Clientes->open();
+}
+
+void TFrmIrradicao::cbBlocoClick()
+{
+    gbBloco->setEnabled(!gbBloco->isEnabled());
+}
+
+void TFrmIrradicao::cbClienteClick()
+{
+    gbCliente->setEnabled(!gbCliente->isEnabled());
+    SBArquivo->setEnabled(!SBArquivo->isEnabled());
+}
+
+int TFrmIrradicao::localizarIndex() const
+{
+    return localizar_->checkedId();
+}
+
+void TFrmIrradicao::RGLocalizarClick()
+{
+    const bool byContract = localizarIndex() == 0;
+    PContrato->setVisible(byContract);
+    BEditar->setEnabled(!byContract);
+}
+
+void TFrmIrradicao::MEBuscarClienteChange()
+{
+    searchWanted_ = true;
+    if (searching_)
+        return; // the search under way takes the newest text when it is done
+    searching_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{searching_};
+    while (searchWanted_) {
+        searchWanted_ = false;
+        // Keystrokes already waiting come first: a text about to be replaced is not searched.
+        QCoreApplication::processEvents();
+        if (searchWanted_)
+            continue;
+        search(MEBuscarCliente->text());
+    }
+}
+
+void TFrmIrradicao::search(const QString& text)
+{
+    const QByteArray pattern = '%' + core::Ansi::encode(text) + '%';
+    fb::Dataset* list = localizarIndex() == 0 ? dataModule_->Q_Clientes : dataModule_->Q_Dispositivo;
+    list->close();
+    list->setSql(localizarIndex() == 0 ? contractSearchSql : deviceSearchSql);
+    list->setParam(QStringLiteral("PADRAO"), pattern);
+    list->open();
+}
+
+void TFrmIrradicao::drawBlackCell(QStyleOptionViewItem& option, const std::function<void()>& drawDefault)
+{
+    option.palette.setColor(QPalette::Text, Qt::black);
+    option.palette.setColor(QPalette::HighlightedText, Qt::black);
+    drawDefault();
+}
+
+void TFrmIrradicao::DBGridClientesDrawColumnCell(QPainter*, QStyleOptionViewItem& option, const QModelIndex&,
+                                                 const std::function<void()>& drawDefault)
+{
+    drawBlackCell(option, drawDefault);
+}
+
+void TFrmIrradicao::DBGridDispositivoDrawColumnCell(QPainter*, QStyleOptionViewItem& option, const QModelIndex&,
+                                                    const std::function<void()>& drawDefault)
+{
+    drawBlackCell(option, drawDefault);
+}
+
+void TFrmIrradicao::BEditarClick()
+{
+    dataModule_->openDeviceContracts(currentBytes(dataModule_->Q_Dispositivo, "IRR_NOMEDISPOSITIVO"));
+    auto* editor = new TFrmEditaIrradiacao(dataModule_, this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->exec();
+}
+
+void TFrmIrradicao::SpeedButton3Click()
+{
+    close();
+}
+
+void TFrmIrradicao::sbImprimirClick()
+{
+    // The printed proof is built from selection().
+}
+
+void TFrmIrradicao::SBArquivoClick()
+{
+    // The exported proof is built from selection().
+}
+
+QByteArray TFrmIrradicao::currentBytes(fb::Dataset* dataset, const char* field)
+{
+    if (!dataset->isOpen() || dataset->isEmpty())
+        return {};
+    const int index = dataset->fieldIndex(QString::fromLatin1(field));
+    return index < 0 ? QByteArray() : dataset->field(index).asBytes();
+}
+
+airing::ProofSelection TFrmIrradicao::selection() const
+{
+    airing::ProofSelection chosen;
+    chosen.aired = rbIrradiados->isChecked();
+    chosen.start = MeDataInicial->date();
+    chosen.end = MeDataFinal->date();
+    chosen.byBlock = cbBloco->isChecked();
+    chosen.byClient = cbCliente->isChecked();
+    chosen.findBy = localizarIndex() == 1 ? airing::ProofSelection::FindBy::Device
+                                          : airing::ProofSelection::FindBy::Contract;
+    fb::Dataset* blocks = chosen.aired ? dataModule_->Q_Break : dataModule_->Q_ComBreak;
+    fb::Dataset* contracts = chosen.aired ? dataModule_->Q_Clientes : dataModule_->Q_ComClientes;
+    chosen.block = currentBytes(blocks, "IRR_BREAK");
+    chosen.contract = currentBytes(contracts, "IRR_CONTRATO");
+    chosen.client = currentBytes(contracts, "IRR_CLIENTE");
+    chosen.device = currentBytes(dataModule_->Q_Dispositivo, "IRR_NOMEDISPOSITIVO");
+    return chosen;
+}
