@@ -1,10 +1,13 @@
 #include "airing/TFrmIrradicao.h"
 
 #include "airing/TDM_Irradiacao.h"
+#include "airing/ProofExporter.h"
+#include "airing/ProofPrinter.h"
 #include "airing/TFrmEditaIrradiacao.h"
 #include "core/Ansi.h"
 #include "core/Clock.h"
 #include "core/ShortDateFormat.h"
+#include "db/ProgramFolder.h"
 #include "fb/DataSource.h"
 #include "fb/Dataset.h"
 #include "ui/Application.h"
@@ -407,12 +410,12 @@ void TFrmIrradicao::SpeedButton3Click()
 
 void TFrmIrradicao::sbImprimirClick()
 {
-    // The printed proof is built from selection().
+    airing::ProofPrinter(*dataModule_, db::ProgramFolder::path(), this).run(selection());
 }
 
 void TFrmIrradicao::SBArquivoClick()
 {
-    // The exported proof is built from selection().
+    airing::ProofExporter(*dataModule_, this).run(selection());
 }
 
 QByteArray TFrmIrradicao::currentBytes(fb::Dataset* dataset, const char* field)
