@@ -1,0 +1,108 @@
+#include "report/export/ImageDevice.h"
+
+#include "report/PagePainter.h"
+#include "report/export/ExportError.h"
+#include "report/export/PageFileNames.h"
+#include "report/export/StagedFiles.h"
+
+#include <QImageWriter>
+#include <QPainter>
+
+#include <cmath>
+
+namespace report {
+
+namespace {
+
+constexpr double mmPerInch = 25.4;
+
+// A fixed palette: the 216 colours of a 6×6×6 cube and 40 greys, so that
+// black text, its anti-aliased edges and the pure colours of a report all
+// find a close entry without dithering noise around the letters.
+const QList<QRgb>& palette()
+{
+    static const QList<QRgb> colors = [] {
+        QList<QRgb> table;
+        for (int r = 0; r < 6; ++r)
+            for (int g = 0; g < 6; ++g)
+                for (int b = 0; b < 6; ++b)
+                    table << qRgb(r * 51, g * 51, b * 51);
+        for (int i = 1; i <= 40; ++i) {
+            const int level = i * 255 / 41;
+            table << qRgb(level, level, level);
+        }
+        return table;
+    }();
+    return colors;
+}
+
+} // namespace
+
+ImageDevice::ImageDevice(Kind kind)
+    : kind_(kind)
+{
+}
+
+QString ImageDevice::formatName() const
+{
+    switch (kind_) {
+    case Kind::Bmp:
+        return QStringLiteral("Imagem BMP");
+    case Kind::Jpeg:
+        return QStringLiteral("Imagem JPEG");
+    case Kind::Tiff:
+        return QStringLiteral("Imagem TIFF");
+    }
+    return {};
+}
+
+QString ImageDevice::extension() const
+{
+    switch (kind_) {
+    case Kind::Bmp:
+        return QStringLiteral("bmp");
+    case Kind::Jpeg:
+        return QStringLiteral("jpg");
+    case Kind::Tiff:
+        return QStringLiteral("tif");
+    }
+    return {};
+}
+
+QImage ImageDevice::render(const Page& page)
+{
+    const PagePainter painter(dotsPerInch / mmPerInch);
+    QImage image(painter.deviceSize(page), QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / mmPerInch * 1000));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter device(&image);
+    painter.paint(device, page);
+    device.end();
+    return image;
+}
+
+void ImageDevice::writeFiles(const Document& document, const QString& fileName, StagedFiles& files) const
+{
+    const PageFileNames names(fileName);
+    const QByteArray format = kind_ == Kind::Bmp ? "bmp" : kind_ == Kind::Jpeg ? "jpeg" : "tiff";
+    const Page blank{QSizeF(210, 297), {}};
+    const size_t pages = std::max<size_t>(document.pages.size(), 1);
+    for (size_t index = 0; index < pages; ++index) {
+        QImage image = render(index < document.pages.size() ? document.pages[index] : blank);
+        if (isIndexed())
+            image = image.convertToFormat(QImage::Format_Indexed8, palette(), Qt::ThresholdDither);
+        const QString target = names.page(static_cast<int>(index));
+        QImageWriter writer(&files.open(target), format);
+        if (kind_ == Kind::Jpeg)
+            writer.setQuality(90);
+        if (kind_ == Kind::Tiff)
+            writer.setCompression(1); // LZW
+        if (!writer.write(image))
+            throw ExportError(QStringLiteral("Não foi possível gravar a imagem \"%1\": %2").arg(target, writer.errorString()));
+        files.close();
+    }
+}
+
+} // namespace report
