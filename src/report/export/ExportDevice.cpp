@@ -3,6 +3,8 @@
 #include "report/export/ExportError.h"
 #include "report/export/StagedFiles.h"
 
+#include <QDir>
+
 namespace report {
 
 QString ExportDevice::filter() const
@@ -31,9 +33,11 @@ void ExportDevice::writeFiles(const Document& document, const QString& fileName,
     QIODevice& device = files.open(fileName);
     try {
         writeToDevice(document, device);
-    } catch (const ExportError&) {
+    } catch (const ExportError& error) {
         files.close(); // a failed file reports itself under its real name
-        throw;
+        throw ExportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(fileName), error.reason()),
+                          error.reason());
     }
     files.close();
 }

@@ -47,7 +47,7 @@ void LotusDevice::writeToDevice(const Document& document, QIODevice& device) con
                               .arg(rows));
     const QByteArray bytes = sheet.bytes();
     if (device.write(bytes) != bytes.size())
-        throw ExportError(QStringLiteral("Não foi possível gravar a planilha: %1").arg(device.errorString()));
+        throw ExportError::writeFailed(device);
 }
 
 } // namespace report

@@ -305,7 +305,7 @@ void RtfDevice::writeToDevice(const Document& document, QIODevice& device) const
     rtf += body;
     rtf += "\\pard\\plain\\fs2\\par\n}\n";
     if (device.write(rtf) != rtf.size())
-        throw ExportError(QStringLiteral("Não foi possível gravar o documento: %1").arg(device.errorString()));
+        throw ExportError::writeFailed(device);
 }
 
 } // namespace report

@@ -18,7 +18,7 @@ void XlsDevice::writeToDevice(const Document& document, QIODevice& device) const
     BiffWorkbook workbook(std::move(widths));
     grid.forEachRow(document, [&](int row, const std::vector<SheetCell>& cells) { workbook.addRow(row, cells); });
     if (!CompoundFile::write(device, QStringLiteral("Workbook"), workbook.stream()))
-        throw ExportError(QStringLiteral("Não foi possível gravar a planilha: %1").arg(device.errorString()));
+        throw ExportError::writeFailed(device);
 }
 
 } // namespace report
