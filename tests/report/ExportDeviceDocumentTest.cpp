@@ -68,6 +68,11 @@ const HtmlCase htmlCases[] = {
     {"CssLayers", [] { return std::make_unique<report::CssHtmlDevice>(); }, "//div[@class='t']/text()"},
 };
 
+void PrintTo(const HtmlCase& htmlCase, std::ostream* out)
+{
+    *out << htmlCase.name;
+}
+
 class HtmlExport : public testing::TestWithParam<HtmlCase> {};
 
 TEST_P(HtmlExport, PagesParseLinkInOrderAndHoldEveryAiring)
@@ -203,6 +208,11 @@ const ImageCase imageCases[] = {
     {"Jpeg", report::ImageDevice::Kind::Jpeg, "jpg", "jpeg", false},
     {"Tiff", report::ImageDevice::Kind::Tiff, "tif", "tiff", true},
 };
+
+void PrintTo(const ImageCase& imageCase, std::ostream* out)
+{
+    *out << imageCase.name;
+}
 
 class ImageExport : public testing::TestWithParam<ImageCase> {};
 

@@ -71,6 +71,11 @@ const DeviceCase deviceCases[] = {
     {"Bmp", [] { return std::make_unique<report::ImageDevice>(report::ImageDevice::Kind::Bmp); }},
 };
 
+void PrintTo(const DeviceCase& deviceCase, std::ostream* out)
+{
+    *out << deviceCase.name;
+}
+
 class BadName : public testing::TestWithParam<DeviceCase> {};
 
 TEST_P(BadName, AFolderOfThatNameIsRefusedAndNothingWritten)

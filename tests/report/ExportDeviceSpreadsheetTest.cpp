@@ -44,25 +44,14 @@ const SheetCase sheetCases[] = {
 // Every format written once and converted by LibreOffice in one run.
 class SpreadsheetExport : public testing::TestWithParam<SheetCase> {
 public:
+    // The files are written once; LibreOffice converts, on first need, the
+    // files that share the import filter of the format asked for (CTest runs
+    // each case in a process of its own, so each converts only its own).
     static void SetUpTestSuite()
     {
         folder_ = new QTemporaryDir;
-        // One LibreOffice run for each import filter.
-        std::map<QString, std::vector<const SheetCase*>> byFilter;
-        for (const SheetCase& sheetCase : sheetCases) {
+        for (const SheetCase& sheetCase : sheetCases)
             sheetCase.device()->writeToFile(threePageProof().document, file(sheetCase));
-            byFilter[QString::fromLatin1(sheetCase.inputFilter)].push_back(&sheetCase);
-        }
-        const QString output = folder_->filePath(QStringLiteral("csv"));
-        QDir().mkpath(output);
-        for (const auto& [filter, cases] : byFilter) {
-            QStringList files;
-            for (const SheetCase* sheetCase : cases)
-                files << file(*sheetCase);
-            const QStringList texts = convertWithLibreOffice(files, csvTarget(), output, filter);
-            for (size_t i = 0; i < cases.size(); ++i)
-                csv_[QString::fromLatin1(cases[i]->name)] = texts[static_cast<int>(i)];
-        }
     }
     static void TearDownTestSuite()
     {
@@ -77,12 +66,36 @@ protected:
         return folder_->filePath(QStringLiteral("comprovante-%1.%2")
                                      .arg(QString::fromLatin1(sheetCase.name).toLower(), sheetCase.device()->extension()));
     }
-    static QString csv(const SheetCase& sheetCase) { return csv_[QString::fromLatin1(sheetCase.name)]; }
+    static QString csv(const SheetCase& sheetCase)
+    {
+        const QString name = QString::fromLatin1(sheetCase.name);
+        if (!csv_.count(name)) {
+            const QString output = folder_->filePath(QStringLiteral("csv"));
+            QDir().mkpath(output);
+            std::vector<const SheetCase*> cases;
+            QStringList files;
+            for (const SheetCase& other : sheetCases)
+                if (QByteArray(other.inputFilter) == QByteArray(sheetCase.inputFilter)) {
+                    cases.push_back(&other);
+                    files << file(other);
+                }
+            const QStringList texts =
+                convertWithLibreOffice(files, csvTarget(), output, QString::fromLatin1(sheetCase.inputFilter));
+            for (size_t i = 0; i < cases.size(); ++i)
+                csv_[QString::fromLatin1(cases[i]->name)] = texts[static_cast<int>(i)];
+        }
+        return csv_[name];
+    }
 
 private:
     static QTemporaryDir* folder_;
     static std::map<QString, QString> csv_;
 };
+
+void PrintTo(const SheetCase& sheetCase, std::ostream* out)
+{
+    *out << sheetCase.name;
+}
 
 QTemporaryDir* SpreadsheetExport::folder_ = nullptr;
 std::map<QString, QString> SpreadsheetExport::csv_;
@@ -174,6 +187,11 @@ const LibraryCase libraryCases[] = {
      "            out.append([cell.row - 1, cell.column - 1, kind, cell.value if kind != 'other' else str(cell.value)])\n"
      "print(json.dumps(out))\n"},
 };
+
+void PrintTo(const LibraryCase& libraryCase, std::ostream* out)
+{
+    *out << libraryCase.name;
+}
 
 class SpreadsheetLibraryRead : public testing::TestWithParam<LibraryCase> {};
 
