@@ -34,6 +34,18 @@ QFont PagePainter::font(const FontSpec& spec) const
     return font;
 }
 
+const PagePainter::CachedFont& PagePainter::cachedFont(const FontSpec& spec) const
+{
+    for (const CachedFont& cached : fonts_)
+        if (cached.spec.family == spec.family && cached.spec.pointSize == spec.pointSize &&
+            cached.spec.bold == spec.bold && cached.spec.italic == spec.italic &&
+            cached.spec.underline == spec.underline)
+            return cached;
+    const QFont resolved = font(spec);
+    fonts_.push_back({spec, resolved, QFontMetricsF(resolved)});
+    return fonts_.back();
+}
+
 QRectF PagePainter::toDevice(const QRectF& mm) const
 {
     return {mm.x() * scale_, mm.y() * scale_, mm.width() * scale_, mm.height() * scale_};
@@ -72,12 +84,32 @@ void PagePainter::paintText(QPainter& painter, const TextItem& text) const
     const QRectF box = toDevice(text.box);
     if (text.background.isValid())
         painter.fillRect(box, text.background);
-    painter.setFont(font(text.font));
+    const CachedFont& cached = cachedFont(text.font);
+    if (painter.font() != cached.font)
+        painter.setFont(cached.font);
     painter.setPen(text.color);
-    int flags = static_cast<int>(text.alignment);
-    if (text.wordWrap)
-        flags |= Qt::TextWordWrap;
-    painter.drawText(box, flags, text.text);
+    if (text.wordWrap || text.text.contains(QLatin1Char('\n'))) {
+        int flags = static_cast<int>(text.alignment);
+        if (text.wordWrap)
+            flags |= Qt::TextWordWrap;
+        painter.drawText(box, flags, text.text);
+        return;
+    }
+    // One line: placed from the font's metrics, which is many times faster
+    // than a laid-out text box and lands on the same spot.
+    const QFontMetricsF& metrics = cached.metrics;
+    const double width = metrics.horizontalAdvance(text.text);
+    double x = box.left();
+    if (text.alignment & Qt::AlignHCenter)
+        x = box.center().x() - width / 2;
+    else if (text.alignment & Qt::AlignRight)
+        x = box.right() - width;
+    double baseline = box.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    if (text.alignment & Qt::AlignTop)
+        baseline = box.top() + metrics.ascent();
+    else if (text.alignment & Qt::AlignBottom)
+        baseline = box.bottom() - metrics.descent();
+    painter.drawText(QPointF(x, baseline), text.text);
 }
 
 void PagePainter::paintLine(QPainter& painter, const LineItem& line) const

@@ -3,6 +3,9 @@
 #include "report/PageModel.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+
+#include <vector>
 
 class QPainter;
 
@@ -30,6 +33,15 @@ public:
 
 private:
     double scale_;
+    // Fonts already resolved, by their spec: resolving a QFont is the
+    // costliest step of painting a text.
+    struct CachedFont {
+        FontSpec spec;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    mutable std::vector<CachedFont> fonts_;
+    const CachedFont& cachedFont(const FontSpec& spec) const;
 
     QRectF toDevice(const QRectF& mm) const;
     void paintText(QPainter& painter, const TextItem& text) const;

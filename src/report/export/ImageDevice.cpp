@@ -8,7 +8,9 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <climits>
 #include <cmath>
+#include <vector>
 
 namespace report {
 
@@ -34,6 +36,56 @@ const QList<QRgb>& palette()
         return table;
     }();
     return colors;
+}
+
+// The palette entry nearest to every colour of 5 bits a channel, made once:
+// mapping a page through it is a table look-up a pixel, where Qt's general
+// conversion searches the palette.
+const std::vector<uchar>& nearestEntries()
+{
+    static const std::vector<uchar> table = [] {
+        std::vector<uchar> entries(32768);
+        const QList<QRgb>& colors = palette();
+        for (int key = 0; key < 32768; ++key) {
+            const int r = ((key >> 10) & 31) * 255 / 31;
+            const int g = ((key >> 5) & 31) * 255 / 31;
+            const int b = (key & 31) * 255 / 31;
+            int best = 0;
+            int bestDistance = INT_MAX;
+            for (int i = 0; i < colors.size(); ++i) {
+                const int dr = qRed(colors[i]) - r;
+                const int dg = qGreen(colors[i]) - g;
+                const int db = qBlue(colors[i]) - b;
+                const int distance = dr * dr + dg * dg + db * db;
+                if (distance < bestDistance) {
+                    bestDistance = distance;
+                    best = i;
+                }
+            }
+            entries[static_cast<size_t>(key)] = static_cast<uchar>(best);
+        }
+        return entries;
+    }();
+    return table;
+}
+
+QImage toPalette(const QImage& rgb)
+{
+    const std::vector<uchar>& nearest = nearestEntries();
+    QImage indexed(rgb.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(palette());
+    indexed.setDotsPerMeterX(rgb.dotsPerMeterX());
+    indexed.setDotsPerMeterY(rgb.dotsPerMeterY());
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* target = indexed.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb pixel = source[x];
+            target[x] = nearest[static_cast<size_t>(((qRed(pixel) >> 3) << 10) | ((qGreen(pixel) >> 3) << 5) |
+                                                    (qBlue(pixel) >> 3))];
+        }
+    }
+    return indexed;
 }
 
 } // namespace
@@ -92,7 +144,7 @@ void ImageDevice::writeFiles(const Document& document, const QString& fileName, 
     for (size_t index = 0; index < pages; ++index) {
         QImage image = render(index < document.pages.size() ? document.pages[index] : blank);
         if (isIndexed())
-            image = image.convertToFormat(QImage::Format_Indexed8, palette(), Qt::ThresholdDither);
+            image = toPalette(image);
         const QString target = names.page(static_cast<int>(index));
         QImageWriter writer(&files.open(target), format);
         if (kind_ == Kind::Jpeg)
