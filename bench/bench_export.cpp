@@ -170,12 +170,15 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    if (argc > 1)
-        return runOne(QString::fromLocal8Bit(argv[1]));
+    // "bench_export --only bmp,jpg" measures some formats (and the PDF yardstick).
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && arguments[1] != QStringLiteral("--only"))
+        return runOne(arguments[1]);
+    const QStringList only = arguments.size() > 2 ? arguments[2].split(QLatin1Char(',')) : QStringList();
 
     QStringList ids{QStringLiteral("none"), QStringLiteral("pdf-reference")};
     for (const ExportFormat& format : exportFormats())
-        if (format.id != QStringLiteral("pdf"))
+        if (format.id != QStringLiteral("pdf") && (only.isEmpty() || only.contains(format.id)))
             ids << format.id;
     double pdfMs = 0;
     std::printf("%-14s %10s %10s %10s %8s %12s  %s\n", "format", "time ms", "x pdf", "peak MB", "pages", "bytes",

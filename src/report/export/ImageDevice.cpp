@@ -123,16 +123,25 @@ QString ImageDevice::extension() const
 
 QImage ImageDevice::render(const Page& page)
 {
+    QImage image;
+    render(page, image);
+    return image;
+}
+
+void ImageDevice::render(const Page& page, QImage& image)
+{
     const PagePainter painter(dotsPerInch / mmPerInch);
-    QImage image(painter.deviceSize(page), QImage::Format_RGB32);
-    const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / mmPerInch * 1000));
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
+    const QSize size = painter.deviceSize(page);
+    if (image.size() != size || image.format() != QImage::Format_RGB32) {
+        image = QImage(size, QImage::Format_RGB32);
+        const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / mmPerInch * 1000));
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+    }
     image.fill(Qt::white);
     QPainter device(&image);
     painter.paint(device, page);
     device.end();
-    return image;
 }
 
 void ImageDevice::writeFiles(const Document& document, const QString& fileName, StagedFiles& files) const
@@ -141,10 +150,11 @@ void ImageDevice::writeFiles(const Document& document, const QString& fileName, 
     const QByteArray format = kind_ == Kind::Bmp ? "bmp" : kind_ == Kind::Jpeg ? "jpeg" : "tiff";
     const Page blank{QSizeF(210, 297), {}};
     const size_t pages = std::max<size_t>(document.pages.size(), 1);
+    // One page image at a time, its pixels reused from page to page.
+    QImage canvas;
     for (size_t index = 0; index < pages; ++index) {
-        QImage image = render(index < document.pages.size() ? document.pages[index] : blank);
-        if (isIndexed())
-            image = toPalette(image);
+        render(index < document.pages.size() ? document.pages[index] : blank, canvas);
+        const QImage image = isIndexed() ? toPalette(canvas) : canvas;
         const QString target = names.page(static_cast<int>(index));
         QImageWriter writer(&files.open(target), format);
         if (kind_ == Kind::Jpeg)

@@ -23,6 +23,8 @@ public:
 
     // The image of one page as written (before the palette).
     static QImage render(const Page& page);
+    // Paints a page into `image`, reusing its pixels when the size fits.
+    static void render(const Page& page, QImage& image);
     // True when the format stores 8 bits per pixel.
     bool isIndexed() const { return kind_ != Kind::Jpeg; }
 
