@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -102,6 +103,41 @@ TEST_P(BadName, AMissingFolderIsNamedAndNotMade)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, BadName, testing::ValuesIn(deviceCases),
+                         [](const testing::TestParamInfo<DeviceCase>& info) { return std::string(info.param.name); });
+
+class Cancel : public testing::TestWithParam<DeviceCase> {};
+
+TEST_P(Cancel, StoppingAfterTheSecondPageLeavesNoFileAndTheOlderOneIntact)
+{
+    QTemporaryDir folder;
+    auto device = GetParam().device();
+    const QString name = folder.filePath(QStringLiteral("prova.") + device->extension());
+    writeOld(name);
+    std::vector<std::pair<int, int>> calls;
+    device->setProgress([&](int done, int total) {
+        calls.emplace_back(done, total);
+        return done < 2;
+    });
+    EXPECT_THROW(device->writeToFile(threePageProof().document, name), report::ExportCancelled);
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}}));
+    EXPECT_EQ(readAll(name), QByteArray("arquivo anterior"));
+    EXPECT_EQ(entries(folder.path()), QStringList{QFileInfo(name).fileName()});
+}
+
+TEST_P(Cancel, AProgressThatGoesOnSeesEveryPage)
+{
+    QTemporaryDir folder;
+    auto device = GetParam().device();
+    int last = 0;
+    device->setProgress([&](int done, int) {
+        last = done;
+        return true;
+    });
+    device->writeToFile(threePageProof().document, folder.filePath(QStringLiteral("prova.") + device->extension()));
+    EXPECT_EQ(last, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, Cancel, testing::ValuesIn(deviceCases),
                          [](const testing::TestParamInfo<DeviceCase>& info) { return std::string(info.param.name); });
 
 TEST(BadName, ALaterPageNamedLikeAFolderStopsTheExportBeforeItBegins)

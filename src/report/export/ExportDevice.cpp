@@ -12,6 +12,12 @@ QString ExportDevice::filter() const
     return QStringLiteral("%1 (*.%2)").arg(formatName(), extension());
 }
 
+void ExportDevice::pageDone(int done, int total) const
+{
+    if (progress_ && !progress_(done, total))
+        throw ExportCancelled();
+}
+
 QStringList ExportDevice::fileNames(const Document&, const QString& fileName) const
 {
     return {fileName};
@@ -33,6 +39,8 @@ void ExportDevice::writeFiles(const Document& document, const QString& fileName,
     QIODevice& device = files.open(fileName);
     try {
         writeToDevice(document, device);
+    } catch (const ExportCancelled&) {
+        throw;
     } catch (const ExportError& error) {
         files.close(); // a failed file reports itself under its real name
         throw ExportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")

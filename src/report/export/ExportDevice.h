@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QIODevice;
 
 namespace report {
@@ -45,10 +47,22 @@ public:
     // One-file formats: writes the document to an open device.
     virtual void writeToDevice(const Document& document, QIODevice& device) const = 0;
 
+    // Told after each page with the pages done and the page count; returning
+    // false cancels the export, which then throws ExportCancelled and leaves
+    // no file behind (an older file stays as it was).
+    using Progress = std::function<bool(int done, int total)>;
+    void setProgress(Progress progress) { progress_ = std::move(progress); }
+
 protected:
+    // Reports a finished page; throws ExportCancelled when told to stop.
+    void pageDone(int done, int total) const;
+
     // Writes every file of the document through `files`; the default writes
     // the one file of a one-file format.
     virtual void writeFiles(const Document& document, const QString& fileName, StagedFiles& files) const;
+
+private:
+    Progress progress_;
 };
 
 } // namespace report

@@ -13,6 +13,11 @@ ExportError::ExportError(const QString& text, const QString& reason)
 {
 }
 
+ExportCancelled::ExportCancelled()
+    : ExportError(QStringLiteral("Exportação cancelada."))
+{
+}
+
 ExportError ExportError::writeFailed(const QIODevice& device)
 {
     // A failed write(2) leaves its reason in errno when Qt has none to give.

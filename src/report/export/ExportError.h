@@ -26,4 +26,10 @@ private:
     QString reason_;
 };
 
+// The user stopped the export: nothing was written.
+class ExportCancelled : public ExportError {
+public:
+    ExportCancelled();
+};
+
 } // namespace report

@@ -49,6 +49,7 @@ void HtmlPagesDevice::writeFiles(const Document& document, const QString& fileNa
         const QByteArray bytes = html.toUtf8();
         files.open(names.page(index)).write(bytes);
         files.close();
+        pageDone(index + 1, std::max(pageCount, 1));
     }
 }
 

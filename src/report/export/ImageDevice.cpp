@@ -164,6 +164,7 @@ void ImageDevice::writeFiles(const Document& document, const QString& fileName, 
         if (!writer.write(image))
             throw ExportError(QStringLiteral("Não foi possível gravar a imagem \"%1\": %2").arg(target, writer.errorString()));
         files.close();
+        pageDone(static_cast<int>(index) + 1, static_cast<int>(pages));
     }
 }
 

@@ -39,7 +39,7 @@ void LotusDevice::writeToDevice(const Document& document, QIODevice& device) con
     grid.forEachRow(document, [&](int row, const std::vector<SheetCell>& cells) {
         rows = row + 1;
         fits = fits && sheet.addRow(row, cells);
-    });
+    }, [&](int done) { pageDone(done, static_cast<int>(document.pages.size())); });
     if (!fits)
         throw ExportError(QStringLiteral("O formato %1 comporta no máximo %2 linhas; o relatório tem %3. Escolha outro formato, como o Excel.")
                               .arg(formatName())

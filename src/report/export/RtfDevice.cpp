@@ -296,6 +296,7 @@ void RtfDevice::writeToDevice(const Document& document, QIODevice& device) const
                 "\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0\n";
         body += "\\pard\\plain\\fs2\\sl-20\\slmult0\\par\n";
         body += pageRtf(page, tables);
+        pageDone(static_cast<int>(index) + 1, static_cast<int>(document.pages.size()));
     }
     const QSizeF first = document.pages.empty() ? QSizeF(210, 297) : document.pages.front().size;
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\n" + tables.header();

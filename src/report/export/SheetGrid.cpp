@@ -73,8 +73,10 @@ double SheetGrid::columnWidth(int column) const
 }
 
 void SheetGrid::forEachRow(const Document& document,
-                           const std::function<void(int, const std::vector<SheetCell>&)>& visit) const
+                           const std::function<void(int, const std::vector<SheetCell>&)>& visit,
+                           const std::function<void(int)>& pageDone) const
 {
+    int pagesDone = 0;
     int row = 0;
     std::vector<SheetCell> cells;
     for (const Page& page : document.pages) {
@@ -102,6 +104,8 @@ void SheetGrid::forEachRow(const Document& document,
             }
             visit(row++, cells);
         }
+        if (pageDone)
+            pageDone(++pagesDone);
     }
 }
 

@@ -43,8 +43,10 @@ public:
 
     // The cells of every row in order; `row` counts from 0 over all pages.
     // Rows without texts (a line holding only an image) are left out.
+    // `pageDone`, when given, is told the number of pages done after each page.
     void forEachRow(const Document& document,
-                    const std::function<void(int row, const std::vector<SheetCell>& cells)>& visit) const;
+                    const std::function<void(int row, const std::vector<SheetCell>& cells)>& visit,
+                    const std::function<void(int pagesDone)>& pageDone = {}) const;
     int rowCount(const Document& document) const;
 
 private:

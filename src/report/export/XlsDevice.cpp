@@ -16,7 +16,9 @@ void XlsDevice::writeToDevice(const Document& document, QIODevice& device) const
     for (int column = 0; column < grid.columnCount(); ++column)
         widths.push_back(grid.columnWidth(column));
     BiffWorkbook workbook(std::move(widths));
-    grid.forEachRow(document, [&](int row, const std::vector<SheetCell>& cells) { workbook.addRow(row, cells); });
+    grid.forEachRow(
+        document, [&](int row, const std::vector<SheetCell>& cells) { workbook.addRow(row, cells); },
+        [&](int done) { pageDone(done, static_cast<int>(document.pages.size())); });
     if (!CompoundFile::write(device, QStringLiteral("Workbook"), workbook.stream()))
         throw ExportError::writeFailed(device);
 }

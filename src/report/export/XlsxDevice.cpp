@@ -66,7 +66,7 @@ void XlsxDevice::writeToPath(const Document& document, const QString& path, cons
                              grid.columnWidth(column) / mmPerCharacter, nullptr);
 
     lxw_error error = LXW_NO_ERROR;
-    grid.forEachRow(document, [&](int row, const std::vector<SheetCell>& cells) {
+    const auto writeRow = [&](int row, const std::vector<SheetCell>& cells) {
         for (const SheetCell& cell : cells) {
             if (error != LXW_NO_ERROR)
                 return;
@@ -78,7 +78,13 @@ void XlsxDevice::writeToPath(const Document& document, const QString& path, cons
             else
                 error = worksheet_write_string(sheet, r, c, cell.text.toUtf8().constData(), format);
         }
-    });
+    };
+    try {
+        grid.forEachRow(document, writeRow, [&](int done) { pageDone(done, static_cast<int>(document.pages.size())); });
+    } catch (const ExportCancelled&) {
+        workbook_close(workbook); // frees it; the file is the caller's to drop
+        throw;
+    }
     const lxw_error closed = workbook_close(workbook);
     if (error == LXW_NO_ERROR)
         error = closed;
