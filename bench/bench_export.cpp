@@ -1,11 +1,9 @@
 // Writes a 50,000-airing proof (about 1,100 laid-out pages, built here
 // synthetically) in every export format and reports the time and the peak
 // memory of each. Each format runs in a child process of its own so that
-// its peak resident size is its own; "pdf-reference" paints the same pages
-// through QPdfWriter and report::PagePainter as a PDF device does, the
-// yardstick of the other formats (goal: at most 2x its time, 200 MB).
+// its peak resident size is its own; "pdf", the engine's own PDF device, is
+// the yardstick of the other formats (goal: at most 2x its time, 200 MB).
 
-#include "report/PagePainter.h"
 #include "report/export/ExportError.h"
 #include "report/export/ExportFormats.h"
 
@@ -13,8 +11,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTime>
@@ -106,21 +102,6 @@ Document proof()
     return document;
 }
 
-void writeReferencePdf(const Document& document, const QString& fileName)
-{
-    QPdfWriter writer(fileName);
-    writer.setResolution(600);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter(&writer);
-    const PagePainter pagePainter(600 / 25.4);
-    for (size_t index = 0; index < document.pages.size(); ++index) {
-        if (index > 0)
-            writer.newPage();
-        pagePainter.paint(painter, document.pages[index]);
-    }
-}
-
 double peakMegabytes()
 {
     rusage usage{};
@@ -137,9 +118,7 @@ int runOne(const QString& id)
     QString status = QStringLiteral("ok");
     QElapsedTimer timer;
     timer.start();
-    if (id == QStringLiteral("pdf-reference")) {
-        writeReferencePdf(document, folder.filePath(QStringLiteral("prova.pdf")));
-    } else if (id != QStringLiteral("none")) {
+    if (id != QStringLiteral("none")) {
         for (const ExportFormat& format : exportFormats()) {
             if (format.id != id)
                 continue;
@@ -176,7 +155,7 @@ int main(int argc, char** argv)
         return runOne(arguments[1]);
     const QStringList only = arguments.size() > 2 ? arguments[2].split(QLatin1Char(',')) : QStringList();
 
-    QStringList ids{QStringLiteral("none"), QStringLiteral("pdf-reference")};
+    QStringList ids{QStringLiteral("none"), QStringLiteral("pdf")};
     for (const ExportFormat& format : exportFormats())
         if (format.id != QStringLiteral("pdf") && (only.isEmpty() || only.contains(format.id)))
             ids << format.id;
@@ -193,7 +172,7 @@ int main(int argc, char** argv)
             continue;
         }
         const double ms = fields[0].toDouble();
-        if (id == QStringLiteral("pdf-reference"))
+        if (id == QStringLiteral("pdf"))
             pdfMs = ms;
         std::printf("%-14s %10.0f %10.2f %10.1f %8s %12s  %s\n", qPrintable(id), ms, pdfMs > 0 ? ms / pdfMs : 0.0,
                     fields[1].toDouble(), qPrintable(fields[3]), qPrintable(fields[4]),
