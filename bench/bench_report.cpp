@@ -17,7 +17,7 @@
 #include "db/ProgramFolder.h"
 #include "db/TDMBanco.h"
 #include "fb/Dataset.h"
-#include "report/PdfFile.h"
+#include "report/export/PdfDevice.h"
 #include "report/PreviewDialog.h"
 #include "ui/Application.h"
 #include "ui/FileDialogService.h"
@@ -50,7 +50,7 @@ int proofMode(const QString& folder, int rows)
     timer.start();
     airing::ProofPrinter printer(data, folder, nullptr);
     const report::Document document = printer.prepare(periodFor(rows));
-    report::PdfFile::save(document, folder + QStringLiteral("/proof.pdf"));
+    report::PdfDevice().writeToFile(document, folder + QStringLiteral("/proof.pdf"));
     std::printf("%.1f %zu\n", timer.nsecsElapsed() / 1e6, document.pages.size());
     return 0;
 }

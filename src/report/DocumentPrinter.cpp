@@ -28,11 +28,11 @@ void DocumentPrinter::print(const Document& document, QPrinter& printer)
     QPainter painter;
     if (!painter.begin(&printer))
         throw std::runtime_error("Não foi possível iniciar a impressão.");
-    const double dotsPerMm = printer.resolution() / 25.4;
+    const PagePainter pagePainter(printer.resolution() / 25.4);
     for (size_t i = from; i <= to; ++i) {
         if (i > from)
             printer.newPage();
-        PagePainter::paint(painter, document.pages[i], dotsPerMm);
+        pagePainter.paint(painter, document.pages[i]);
     }
     painter.end();
 }

@@ -1,7 +1,5 @@
 #include "report/ExportDialog.h"
 
-#include "report/ExportFormat.h"
-
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -12,7 +10,7 @@
 
 namespace report {
 
-ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent)
+ExportDialog::ExportDialog(const std::vector<ExportFormat>& formats, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ExportDialog"));
     setWindowTitle(QStringLiteral("Gerar Arquivo"));
@@ -27,7 +25,7 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent)
     auto* typeRow = new QFormLayout;
     formats_ = new QComboBox(target);
     formats_->setObjectName(QStringLiteral("formatBox"));
-    for (const ExportFormat& format : ExportFormats::all())
+    for (const ExportFormat& format : formats)
         formats_->addItem(format.filter);
     typeRow->addRow(QStringLiteral("&Tipo:"), formats_);
     printerChoice_ = new QRadioButton(QStringLiteral("&Impressora"), target);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/export/ExportFormats.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -7,14 +9,15 @@ class QRadioButton;
 
 namespace report {
 
-// Where an exported report goes: to a file of one of the offered formats
-// (PDF first and chosen), or to a printer.
+// Where an exported report goes: to a file of one of `formats` (the first,
+// PDF, chosen), or to a printer.
 class ExportDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit ExportDialog(QWidget* parent = nullptr);
+    explicit ExportDialog(const std::vector<ExportFormat>& formats, QWidget* parent = nullptr);
 
     bool toPrinter() const;
+    // The chosen format's index in the list the dialog was given.
     int formatIndex() const;
 
 private:

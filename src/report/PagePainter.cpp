@@ -2,120 +2,168 @@
 
 #include "report/TextFitter.h"
 
-#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPen>
 
-#include <optional>
+#include <cmath>
 
 namespace report {
+
 namespace {
 
-// The painter works in the device's own logical units scaled to the asked
-// size, so fonts keep their point sizes exactly at every zoom.
-class ItemPainter {
-public:
-    ItemPainter(QPainter& painter, double dotsPerMm) : painter_(painter)
-    {
-        const double deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 96.0;
-        unit_ = deviceDpi / 25.4; // logical units per mm
-        painter.scale(dotsPerMm / unit_, dotsPerMm / unit_);
-    }
+constexpr double mmPerInch = 25.4;
 
-    QPointF at(QPointF mm) const { return mm * unit_; }
-    QRectF at(const QRectF& mm) const { return {mm.topLeft() * unit_, mm.size() * unit_}; }
-    double width(double mm) const { return mm * unit_; }
+int dpiOf(const QPaintDevice* device)
+{
+    return device ? device->logicalDpiY() : 96;
+}
 
-    void operator()(const TextItem& item)
-    {
-        const QRectF box = at(item.box);
-        if (item.background.isValid())
-            painter_.fillRect(box, item.background);
-        if (item.text.isEmpty())
-            return;
-        if (!font_ || !sameFont(*font_, item.font)) {
-            painter_.setFont(TextFitter::toFont(item.font));
-            metrics_.emplace(painter_.font(), painter_.device());
-            font_ = &item.font;
-        }
-        if (painter_.pen().color() != item.color || painter_.pen().style() != Qt::SolidLine ||
-            painter_.pen().widthF() != 0)
-            painter_.setPen(QPen(item.color, 0));
-        if (item.text.contains(QLatin1Char('\n'))) {
-            painter_.drawText(box, static_cast<int>(item.alignment), item.text);
-            return;
-        }
-        // One line (nearly every text of a report): placed on its baseline
-        // directly, without the general text layout of a box.
-        double x = box.left();
-        if (item.alignment & (Qt::AlignHCenter | Qt::AlignRight)) {
-            const double width = metrics_->horizontalAdvance(item.text);
-            x = item.alignment & Qt::AlignRight ? box.right() - width : box.center().x() - width / 2;
-        }
-        double y = box.center().y() - (metrics_->ascent() + metrics_->descent()) / 2 + metrics_->ascent();
-        if (item.alignment & Qt::AlignTop)
-            y = box.top() + metrics_->ascent();
-        else if (item.alignment & Qt::AlignBottom)
-            y = box.bottom() - metrics_->descent();
-        painter_.drawText(QPointF(x, y), item.text);
-    }
-
-    static bool sameFont(const FontSpec& a, const FontSpec& b)
-    {
-        return a.pointSize == b.pointSize && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
-               a.family == b.family;
-    }
-
-    void operator()(const LineItem& item)
-    {
-        painter_.setPen(QPen(item.color, width(item.width), Qt::SolidLine, Qt::FlatCap));
-        painter_.drawLine(at(item.from), at(item.to));
-    }
-
-    void operator()(const RectItem& item)
-    {
-        const QRectF box = at(item.box);
-        if (item.fill.isValid())
-            painter_.fillRect(box, item.fill);
-        if (item.penWidth > 0) {
-            painter_.setPen(QPen(item.pen, width(item.penWidth)));
-            painter_.setBrush(Qt::NoBrush);
-            painter_.drawRect(box);
-        }
-    }
-
-    void operator()(const ImageItem& item)
-    {
-        const QRectF box = at(item.box);
-        if (item.image.isNull()) {
-            // A blob that is no image: the box stays empty, its frame shows where it was.
-            painter_.setPen(QPen(QColor(160, 160, 160), width(0.2)));
-            painter_.setBrush(Qt::NoBrush);
-            painter_.drawRect(box);
-            return;
-        }
-        painter_.drawImage(box, item.image);
-    }
-
-private:
-    QPainter& painter_;
-    double unit_ = 1.0;
-    const FontSpec* font_ = nullptr; // the font set last: set again only when it changes
-    std::optional<QFontMetricsF> metrics_;
-};
+bool sameFont(const FontSpec& a, const FontSpec& b)
+{
+    return a.pointSize == b.pointSize && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+           a.family == b.family;
+}
 
 } // namespace
 
-void PagePainter::paint(QPainter& painter, const Page& page, double dotsPerMm)
+PagePainter::PagePainter(double dotsPerMm)
+    : scale_(dotsPerMm)
+{
+}
+
+QSize PagePainter::deviceSize(const Page& page) const
+{
+    return {static_cast<int>(std::ceil(page.size.width() * scale_ - 1e-6)),
+            static_cast<int>(std::ceil(page.size.height() * scale_ - 1e-6))};
+}
+
+QFont PagePainter::font(const FontSpec& spec, const QPaintDevice* device) const
+{
+    // The device turns points into its units at its own resolution; the
+    // size asked of it lands the text at `scale_` units per millimetre.
+    // Fractional sizes keep the widths exactly proportional, as measured.
+    QFont font = TextFitter::toFont(spec);
+    font.setPointSizeF(std::max(0.01, spec.pointSize * scale_ * mmPerInch / dpiOf(device)));
+    return font;
+}
+
+const PagePainter::CachedFont& PagePainter::cachedFont(const FontSpec& spec, const QPaintDevice* device) const
+{
+    const int dpi = dpiOf(device);
+    for (const CachedFont& cached : fonts_)
+        if (cached.deviceDpi == dpi && sameFont(cached.spec, spec))
+            return cached;
+    const QFont resolved = font(spec, device);
+    fonts_.push_back({spec, dpi, resolved, QFontMetricsF(resolved, device)});
+    return fonts_.back();
+}
+
+QRectF PagePainter::toDevice(const QRectF& mm) const
+{
+    return {mm.x() * scale_, mm.y() * scale_, mm.width() * scale_, mm.height() * scale_};
+}
+
+void PagePainter::paint(QPainter& painter, const Page& page) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    ItemPainter draw(painter, dotsPerMm);
     for (const PageItem& item : page.items)
-        std::visit(draw, item);
+        paint(painter, item);
     painter.restore();
+}
+
+void PagePainter::paint(QPainter& painter, const PageItem& item) const
+{
+    std::visit(
+        [&](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, TextItem>)
+                paintText(painter, value);
+            else if constexpr (std::is_same_v<T, LineItem>)
+                paintLine(painter, value);
+            else if constexpr (std::is_same_v<T, RectItem>)
+                paintRect(painter, value);
+            else
+                paintImage(painter, value);
+        },
+        item);
+}
+
+void PagePainter::paintText(QPainter& painter, const TextItem& text) const
+{
+    const QRectF box = toDevice(text.box);
+    if (text.background.isValid())
+        painter.fillRect(box, text.background);
+    if (text.text.isEmpty())
+        return;
+    const CachedFont& cached = cachedFont(text.font, painter.device());
+    if (painter.font() != cached.font)
+        painter.setFont(cached.font);
+    painter.setPen(text.color);
+    if (text.wordWrap || text.text.contains(QLatin1Char('\n'))) {
+        int flags = static_cast<int>(text.alignment);
+        if (text.wordWrap)
+            flags |= Qt::TextWordWrap;
+        painter.drawText(box, flags, text.text);
+        return;
+    }
+    // One line (nearly every text of a report): placed on its baseline from
+    // the font's metrics, many times faster than a laid-out text box.
+    const QFontMetricsF& metrics = cached.metrics;
+    double x = box.left();
+    if (text.alignment & (Qt::AlignHCenter | Qt::AlignRight)) {
+        const double width = metrics.horizontalAdvance(text.text);
+        x = text.alignment & Qt::AlignRight ? box.right() - width : box.center().x() - width / 2;
+    }
+    double baseline = box.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    if (text.alignment & Qt::AlignTop)
+        baseline = box.top() + metrics.ascent();
+    else if (text.alignment & Qt::AlignBottom)
+        baseline = box.bottom() - metrics.descent();
+    painter.drawText(QPointF(x, baseline), text.text);
+}
+
+void PagePainter::paintLine(QPainter& painter, const LineItem& line) const
+{
+    QPen pen(line.color);
+    pen.setWidthF(std::max(1.0, line.width * scale_));
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(line.from.x() * scale_, line.from.y() * scale_),
+                     QPointF(line.to.x() * scale_, line.to.y() * scale_));
+}
+
+void PagePainter::paintRect(QPainter& painter, const RectItem& rect) const
+{
+    const QRectF box = toDevice(rect.box);
+    if (rect.fill.isValid())
+        painter.fillRect(box, rect.fill);
+    if (rect.penWidth > 0) {
+        QPen pen(rect.pen);
+        pen.setWidthF(std::max(1.0, rect.penWidth * scale_));
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box);
+    }
+}
+
+void PagePainter::paintImage(QPainter& painter, const ImageItem& image) const
+{
+    const QRectF box = toDevice(image.box);
+    if (image.image.isNull()) {
+        // A blob that is no image: the box stays empty, its frame shows where it was.
+        QPen pen(QColor(160, 160, 160));
+        pen.setWidthF(std::max(1.0, 0.2 * scale_));
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box);
+        return;
+    }
+    painter.drawImage(box, image.image);
 }
 
 } // namespace report

@@ -1,7 +1,6 @@
 #include "report/PdfFile.h"
 
 #include "report/PagePainter.h"
-#include "report/SafeFileWrite.h"
 
 #include <QBuffer>
 #include <QPageSize>
@@ -73,19 +72,19 @@ QPageSize pageSizeOf(const Page& page)
 
 } // namespace
 
-void PdfFile::write(const Document& document, QIODevice& device)
+void PdfFile::write(const Document& document, QIODevice& device, const PageDone& pageDone)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
-    render(document, buffer);
+    render(document, buffer, pageDone);
     buffer.close();
     addAuthor(pdf, programName);
     // A short write leaves its error on the device, where the file writer looks.
     device.write(pdf);
 }
 
-void PdfFile::render(const Document& document, QIODevice& device)
+void PdfFile::render(const Document& document, QIODevice& device, const PageDone& pageDone)
 {
     QPdfWriter writer(&device);
     writer.setResolution(resolution);
@@ -95,21 +94,19 @@ void PdfFile::render(const Document& document, QIODevice& device)
     if (!document.pages.empty())
         writer.setPageSize(pageSizeOf(document.pages.front()));
     QPainter painter(&writer);
-    const double dotsPerMm = resolution / 25.4;
+    const PagePainter pagePainter(resolution / 25.4);
+    const int total = static_cast<int>(document.pages.size());
     for (size_t i = 0; i < document.pages.size(); ++i) {
         const Page& page = document.pages[i];
         if (i > 0) {
             writer.setPageSize(pageSizeOf(page));
             writer.newPage();
         }
-        PagePainter::paint(painter, page, dotsPerMm);
+        pagePainter.paint(painter, page);
+        if (pageDone)
+            pageDone(static_cast<int>(i) + 1, total);
     }
     painter.end();
-}
-
-void PdfFile::save(const Document& document, const QString& fileName)
-{
-    SafeFileWrite::write(fileName, [&document](QIODevice& device) { write(document, device); });
 }
 
 } // namespace report

@@ -2,23 +2,27 @@
 
 #include "report/PageModel.h"
 
+#include <functional>
+
 class QIODevice;
 
 namespace report {
 
 // Writes laid-out pages as a PDF document: vector text and lines, images
-// compressed, the document title and this program as creator and author.
+// compressed, the document's title and this program as creator and author.
+// Files are written through PdfDevice, which stages them whole.
 class PdfFile {
 public:
     static constexpr int resolution = 1200; // dots per inch of the PDF's coordinates
 
-    static void write(const Document& document, QIODevice& device);
-    // Through a temporary file renamed into place when complete; raises
-    // FileWriteError naming the file and the system's reason.
-    static void save(const Document& document, const QString& fileName);
+    // Told after each page with the pages done and the page count; may throw
+    // to stop.
+    using PageDone = std::function<void(int done, int total)>;
+
+    static void write(const Document& document, QIODevice& device, const PageDone& pageDone = {});
 
 private:
-    static void render(const Document& document, QIODevice& device);
+    static void render(const Document& document, QIODevice& device, const PageDone& pageDone);
 };
 
 } // namespace report

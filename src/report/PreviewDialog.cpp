@@ -39,7 +39,7 @@ protected:
         painter.fillRect(rect(), Qt::white);
         if (page_) {
             ++paints_;
-            PagePainter::paint(painter, *page_, dotsPerMm_);
+            PagePainter(dotsPerMm_).paint(painter, *page_);
         }
     }
 

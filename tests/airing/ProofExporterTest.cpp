@@ -3,10 +3,15 @@
 #include "airing/ProofExporter.h"
 #include "airing/TDM_Irradiacao.h"
 #include "fb/Dataset.h"
+#include "report/export/ExportFormats.h"
+#include "support/ExportReaders.h"
 #include "support/PdfProbe.h"
 #include "ui/FileDialogService.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QDir>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -25,10 +30,21 @@ namespace {
 
 enum class Choice { File, Printer, Cancel };
 
-// Answers the export dialog as a user would, once it is open.
-void answerExportDialog(Choice choice, bool* seen)
+// The export format of this id, as the dialogs list it.
+report::ExportFormat formatOf(const QString& id)
 {
-    QTimer::singleShot(0, [choice, seen] {
+    for (const report::ExportFormat& format : report::exportFormats())
+        if (format.id == id)
+            return format;
+    ADD_FAILURE() << "no export format " << id.toStdString();
+    return {};
+}
+
+// Answers the export dialog as a user would, once it is open; `type`, when
+// given, is the file type picked in its list.
+void answerExportDialog(Choice choice, bool* seen, const QString& type = {})
+{
+    QTimer::singleShot(0, [choice, seen, type] {
         QWidget* dialog = QApplication::activeModalWidget();
         if (!dialog || dialog->objectName() != QLatin1String("ExportDialog"))
             return;
@@ -39,6 +55,10 @@ void answerExportDialog(Choice choice, bool* seen)
         }
         if (choice == Choice::Printer)
             dialog->findChild<QRadioButton*>(QStringLiteral("printerChoice"))->setChecked(true);
+        if (!type.isEmpty()) {
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("formatBox"));
+            types->setCurrentIndex(types->findText(formatOf(type).filter));
+        }
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     });
 }
@@ -140,7 +160,7 @@ TEST_F(ProofExport, FailedWriteShowsTheFileAndTheSystemsReason)
     EXPECT_TRUE(exporter.run(chosen).isEmpty());
     ASSERT_EQ(answers->texts().size(), 1);
     const QString message = answers->texts()[0];
-    const QString head = QStringLiteral("Não foi possível gravar o arquivo ") + target + QStringLiteral(": ");
+    const QString head = QStringLiteral("Não foi possível gravar o arquivo \"") + target + QStringLiteral("\": ");
     EXPECT_TRUE(message.startsWith(head)) << message.toStdString();
     EXPECT_GT(message.size(), head.size() + 3) << "the system's reason follows";
     EXPECT_EQ(answers->boxes()[0].icon, ui::MessageBox::Icon::Error);
@@ -175,6 +195,69 @@ TEST_F(ProofExport, PrinterChoiceGoesThroughThePrintDialog)
     PdfProbe pdf(output);
     EXPECT_EQ(pdf.pageCount(), 1);
     EXPECT_TRUE(pdf.layoutText().contains(QStringLiteral("08:00:00")));
+}
+
+TEST_F(ProofExport, OffersEveryFormatAndWritesTheTypeLeftSelected)
+{
+    // The file dialog's type wins over the export dialog's; the name typed has no extension.
+    const report::ExportFormat excel = formatOf(QStringLiteral("xlsx"));
+    const QString target = folder.file(QStringLiteral("planilha"));
+    ui::FileDialogService::scriptAnswers({{target, excel.filter}});
+    airing::ProofExporter exporter(*data, nullptr);
+    bool seen = false;
+    answerExportDialog(Choice::File, &seen);
+    const QString written = exporter.run(chosen);
+    EXPECT_TRUE(seen);
+    ASSERT_EQ(written, target + QStringLiteral(".xlsx"));
+
+    ASSERT_EQ(ui::FileDialogService::recordedRequests().size(), 1);
+    QStringList offered;
+    for (const report::ExportFormat& format : report::exportFormats())
+        offered << format.filter;
+    offered << QStringLiteral("Todos os arquivos (*)");
+    EXPECT_EQ(ui::FileDialogService::recordedRequests()[0].filters, offered);
+
+    // Read back by openpyxl: every airing time as printed, the total a number.
+    const export_test::ProgramRun read = export_test::runPython(
+        QStringLiteral("import sys, json, openpyxl\n"
+                       "book = openpyxl.load_workbook(sys.argv[1])\n"
+                       "print(json.dumps([c.value for s in book.worksheets for r in s.iter_rows() for c in r "
+                       "if c.value is not None]))\n"),
+        {written});
+    ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
+    const QJsonArray cells = QJsonDocument::fromJson(read.output.toUtf8()).array();
+    QStringList texts;
+    bool totalIsNumber = false;
+    for (const QJsonValue& cell : cells) {
+        texts << cell.toVariant().toString();
+        totalIsNumber = totalIsNumber || (cell.isDouble() && cell.toInt() == 30);
+    }
+    for (int i = 0; i < 30; ++i)
+        EXPECT_TRUE(texts.contains(QTime(8, 0).addSecs(i * 60).toString())) << i;
+    EXPECT_TRUE(texts.join(QLatin1Char(' ')).contains(QStringLiteral("1040"))) << "the contract";
+    EXPECT_TRUE(totalIsNumber) << read.output.toStdString();
+}
+
+TEST_F(ProofExport, TheTypePickedInTheExportDialogSetsTheExtension)
+{
+    const QString target = folder.file(QStringLiteral("paginas"));
+    ui::FileDialogService::scriptAnswers({{target, QString()}});
+    airing::ProofExporter exporter(*data, nullptr);
+    bool seen = false;
+    answerExportDialog(Choice::File, &seen, QStringLiteral("htm"));
+    const QString written = exporter.run(chosen);
+    ASSERT_EQ(written, target + QStringLiteral(".htm"));
+    ASSERT_EQ(ui::FileDialogService::recordedRequests().size(), 1);
+    EXPECT_EQ(ui::FileDialogService::recordedRequests()[0].selectedFilter, formatOf(QStringLiteral("htm")).filter);
+    // The page parses as HTML and holds the airings.
+    const export_test::ProgramRun parsed =
+        export_test::runProgram(QStringLiteral("xmllint"), {QStringLiteral("--html"), QStringLiteral("--noout"), written});
+    EXPECT_EQ(parsed.exitCode, 0) << parsed.errors.toStdString();
+    QFile page(written);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("08:00:00")));
+    EXPECT_TRUE(html.contains(QStringLiteral("08:29:00")));
 }
 
 } // namespace

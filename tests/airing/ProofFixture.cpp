@@ -2,7 +2,7 @@
 
 #include "airing/TDM_Irradiacao.h"
 #include "db/TDMBanco.h"
-#include "report/PdfFile.h"
+#include "report/export/PdfDevice.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -111,7 +111,7 @@ airing::ProofSelection ProofFixture::selection(const QDate& start, const QDate& 
 QString ProofFixture::renderPdf(const report::Document& document, const QString& name) const
 {
     const QString path = folder.file(name);
-    report::PdfFile::save(document, path);
+    report::PdfDevice().writeToFile(document, path);
     // SONAVEX_KEEP_PDF=folder keeps a copy to look at.
     if (const QString keep = qEnvironmentVariable("SONAVEX_KEEP_PDF"); !keep.isEmpty())
         QFile::copy(path, keep + QLatin1Char('/') + name);

@@ -1,6 +1,5 @@
-#include "report/FileWriteError.h"
-#include "report/PdfFile.h"
-#include "report/SafeFileWrite.h"
+#include "report/export/ExportError.h"
+#include "report/export/PdfDevice.h"
 #include "support/PdfProbe.h"
 
 #include <QBuffer>
@@ -34,11 +33,11 @@ Document twoPages()
     return document;
 }
 
-TEST(PdfFile, WritesTextImagesAndMetadata)
+TEST(PdfDevice, WritesTextImagesAndMetadata)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("proof.pdf"));
-    PdfFile::save(twoPages(), path);
+    PdfDevice().writeToFile(twoPages(), path);
     PdfProbe pdf(path);
     EXPECT_EQ(pdf.pageCount(), 2);
     EXPECT_EQ(pdf.info(QStringLiteral("Creator")), QStringLiteral("sonavex-util"));
@@ -50,22 +49,22 @@ TEST(PdfFile, WritesTextImagesAndMetadata)
         << pdf.info(QStringLiteral("Page size")).toStdString();
 }
 
-TEST(SafeFileWrite, FailedWriteNamesTheFileAndTheReason)
+TEST(PdfDevice, FailedWriteNamesTheFileAndTheReason)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("no/such/folder/proof.pdf"));
     try {
-        PdfFile::save(twoPages(), path);
+        PdfDevice().writeToFile(twoPages(), path);
         FAIL() << "writing into a missing folder must fail";
-    } catch (const FileWriteError& error) {
-        const QString text = QString::fromStdString(error.what());
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Não foi possível gravar o arquivo ") + path)) << error.what();
-        EXPECT_GT(text.size(), (QStringLiteral("Não foi possível gravar o arquivo ") + path + QStringLiteral(": ")).size());
+    } catch (const ExportError& error) {
+        const QString head = QStringLiteral("Não foi possível gravar o arquivo \"") + path + QStringLiteral("\": ");
+        EXPECT_TRUE(error.text().startsWith(head)) << error.what();
+        EXPECT_GT(error.text().size(), head.size() + 3) << "the system's reason follows";
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
-TEST(SafeFileWrite, AnOlderFileStaysUntilTheNewOneIsWhole)
+TEST(PdfDevice, AnOlderFileStaysUntilTheNewOneIsWhole)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("proof.pdf"));
@@ -74,21 +73,23 @@ TEST(SafeFileWrite, AnOlderFileStaysUntilTheNewOneIsWhole)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("older proof");
     }
-    EXPECT_THROW(SafeFileWrite::write(path,
-                                      [](QIODevice& device) {
-                                          device.write("half of a new ");
-                                          throw std::runtime_error("interrupted");
-                                      }),
-                 std::runtime_error);
+    // Stopped after the first page: nothing of the new file may show.
+    PdfDevice stopped;
+    int pagesSeen = 0;
+    stopped.setProgress([&pagesSeen](int done, int) {
+        pagesSeen = done;
+        return done < 1;
+    });
+    EXPECT_THROW(stopped.writeToFile(twoPages(), path), ExportCancelled);
+    EXPECT_EQ(pagesSeen, 1);
     QFile check(path);
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
     EXPECT_EQ(check.readAll(), QByteArray("older proof"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file left behind";
-
-    SafeFileWrite::write(path, [](QIODevice& device) { device.write("new proof"); });
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left behind";
     check.close();
-    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
-    EXPECT_EQ(check.readAll(), QByteArray("new proof"));
+
+    PdfDevice().writeToFile(twoPages(), path);
+    EXPECT_EQ(PdfProbe(path).pageCount(), 2);
 }
 
 } // namespace

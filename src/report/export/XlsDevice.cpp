@@ -1,0 +1,26 @@
+#include "report/export/XlsDevice.h"
+
+#include "report/export/BiffWorkbook.h"
+#include "report/export/CompoundFile.h"
+#include "report/export/ExportError.h"
+#include "report/export/SheetGrid.h"
+
+#include <QIODevice>
+
+namespace report {
+
+void XlsDevice::writeToDevice(const Document& document, QIODevice& device) const
+{
+    const SheetGrid grid(document);
+    std::vector<double> widths;
+    for (int column = 0; column < grid.columnCount(); ++column)
+        widths.push_back(grid.columnWidth(column));
+    BiffWorkbook workbook(std::move(widths));
+    grid.forEachRow(
+        document, [&](int row, const std::vector<SheetCell>& cells) { workbook.addRow(row, cells); },
+        [&](int done) { pageDone(done, static_cast<int>(document.pages.size())); });
+    if (!CompoundFile::write(device, QStringLiteral("Workbook"), workbook.stream()))
+        throw ExportError::writeFailed(device);
+}
+
+} // namespace report

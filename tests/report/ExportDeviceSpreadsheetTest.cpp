@@ -1,0 +1,239 @@
+// Worksheets written from the laid-out proof and read back by LibreOffice
+// (CSV), xlrd (.xls) and openpyxl (.xlsx).
+
+#include "ExportProofFixture.h"
+#include "support/ExportReaders.h"
+
+#include "report/export/LotusDevice.h"
+#include "report/export/XlsDevice.h"
+#include "report/export/XlsxDevice.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+using namespace export_test;
+
+namespace {
+
+struct SheetCase {
+    const char* name;
+    std::function<std::unique_ptr<report::ExportDevice>()> device;
+    // LibreOffice takes the DOS worksheets for code page 437 unless told
+    // their character set, as its import dialog asks a user to.
+    const char* inputFilter;
+};
+
+const SheetCase sheetCases[] = {
+    {"Xls", [] { return std::make_unique<report::XlsDevice>(); }, ""},
+    {"Xlsx", [] { return std::make_unique<report::XlsxDevice>(); }, ""},
+    {"Wk1", [] { return std::make_unique<report::LotusDevice>(report::LotusDevice::Kind::Lotus123); },
+     "Lotus:IBMPC_850"},
+    {"Wq1", [] { return std::make_unique<report::LotusDevice>(report::LotusDevice::Kind::QuattroPro); },
+     "WPS_QPro_Calc:CP850"},
+};
+
+// Every format written once and converted by LibreOffice in one run.
+class SpreadsheetExport : public testing::TestWithParam<SheetCase> {
+public:
+    // The files are written once; LibreOffice converts, on first need, the
+    // files that share the import filter of the format asked for (CTest runs
+    // each case in a process of its own, so each converts only its own).
+    static void SetUpTestSuite()
+    {
+        folder_ = new QTemporaryDir;
+        for (const SheetCase& sheetCase : sheetCases)
+            sheetCase.device()->writeToFile(threePageProof().document, file(sheetCase));
+    }
+    static void TearDownTestSuite()
+    {
+        delete folder_;
+        folder_ = nullptr;
+        csv_.clear();
+    }
+
+protected:
+    static QString file(const SheetCase& sheetCase)
+    {
+        return folder_->filePath(QStringLiteral("comprovante-%1.%2")
+                                     .arg(QString::fromLatin1(sheetCase.name).toLower(), sheetCase.device()->extension()));
+    }
+    static QString csv(const SheetCase& sheetCase)
+    {
+        const QString name = QString::fromLatin1(sheetCase.name);
+        if (!csv_.count(name)) {
+            const QString output = folder_->filePath(QStringLiteral("csv"));
+            QDir().mkpath(output);
+            std::vector<const SheetCase*> cases;
+            QStringList files;
+            for (const SheetCase& other : sheetCases)
+                if (QByteArray(other.inputFilter) == QByteArray(sheetCase.inputFilter)) {
+                    cases.push_back(&other);
+                    files << file(other);
+                }
+            const QStringList texts =
+                convertWithLibreOffice(files, csvTarget(), output, QString::fromLatin1(sheetCase.inputFilter));
+            for (size_t i = 0; i < cases.size(); ++i)
+                csv_[QString::fromLatin1(cases[i]->name)] = texts[static_cast<int>(i)];
+        }
+        return csv_[name];
+    }
+
+private:
+    static QTemporaryDir* folder_;
+    static std::map<QString, QString> csv_;
+};
+
+void PrintTo(const SheetCase& sheetCase, std::ostream* out)
+{
+    *out << sheetCase.name;
+}
+
+QTemporaryDir* SpreadsheetExport::folder_ = nullptr;
+std::map<QString, QString> SpreadsheetExport::csv_;
+
+bool isTime(const QString& text)
+{
+    static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+    return time.match(text).hasMatch();
+}
+
+TEST_P(SpreadsheetExport, LibreOfficeReadsEveryAiringDateAndTotal)
+{
+    const ProofDocument& proof = threePageProof();
+    const QString text = csv(GetParam());
+    ASSERT_FALSE(text.isEmpty()) << "LibreOffice converted nothing";
+    const std::vector<QStringList> rows = parseCsv(text);
+
+    std::map<QString, int> times;
+    std::set<int> timeColumns;
+    std::set<QString> cells;
+    for (const QStringList& row : rows)
+        for (int column = 0; column < row.size(); ++column) {
+            cells.insert(row[column]);
+            if (isTime(row[column])) {
+                ++times[row[column]];
+                timeColumns.insert(column);
+            }
+        }
+    EXPECT_EQ(times, proof.timeCounts());
+    // The nine columns of times of the proof are nine sheet columns.
+    EXPECT_EQ(timeColumns.size(), 9u);
+    for (const QString& date : proof.dates())
+        EXPECT_TRUE(cells.count(date)) << date.toStdString();
+    for (const QString& line : proof.stationLines)
+        EXPECT_TRUE(cells.count(line)) << line.toStdString();
+    EXPECT_TRUE(cells.count(QStringLiteral("COMPROVANTE DE IRRADIAÇÃO")));
+    EXPECT_TRUE(cells.count(QString::number(proof.airings.size())));
+
+    // The page header is one printed line, so one row: label, value, label, value.
+    int headerRows = 0;
+    for (const QStringList& row : rows) {
+        if (!row.contains(QStringLiteral("Contrato:")))
+            continue;
+        ++headerRows;
+        EXPECT_TRUE(row.contains(proof.contract));
+        EXPECT_TRUE(row.contains(QStringLiteral("Cliente:")));
+        EXPECT_TRUE(row.contains(proof.client)) << row.join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_EQ(headerRows, 3);
+    // Reading order: the title comes first, the last page's footer last.
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(rows.front().contains(proof.stationLines.front()));
+    EXPECT_TRUE(rows.back().contains(QStringLiteral("Sonavex")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SpreadsheetExport, testing::ValuesIn(sheetCases),
+                         [](const testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
+
+// The spreadsheet libraries people script with tell texts from numbers.
+struct LibraryCase {
+    const char* name;
+    int sheetCase; // index into sheetCases
+    const char* script;
+};
+
+// Each script prints the workbook's cells as JSON: [[row, column, "n" or "s", value], ...].
+const LibraryCase libraryCases[] = {
+    {"XlrdReadsXls", 0,
+     "import sys, json, xlrd\n"
+     "book = xlrd.open_workbook(sys.argv[1])\n"
+     "out = []\n"
+     "for sheet in book.sheets():\n"
+     "    for r in range(sheet.nrows):\n"
+     "        for c in range(sheet.ncols):\n"
+     "            cell = sheet.cell(r, c)\n"
+     "            if cell.ctype == xlrd.XL_CELL_NUMBER: out.append([r, c, 'n', cell.value])\n"
+     "            elif cell.ctype == xlrd.XL_CELL_TEXT: out.append([r, c, 's', cell.value])\n"
+     "            elif cell.ctype != xlrd.XL_CELL_EMPTY: out.append([r, c, 'other', str(cell.value)])\n"
+     "print(json.dumps(out))\n"},
+    {"OpenpyxlReadsXlsx", 1,
+     "import sys, json, openpyxl\n"
+     "book = openpyxl.load_workbook(sys.argv[1])\n"
+     "out = []\n"
+     "for sheet in book.worksheets:\n"
+     "    for row in sheet.iter_rows():\n"
+     "        for cell in row:\n"
+     "            if cell.value is None: continue\n"
+     "            kind = 'n' if cell.data_type == 'n' else ('s' if cell.data_type in ('s', 'inlineStr') else 'other')\n"
+     "            out.append([cell.row - 1, cell.column - 1, kind, cell.value if kind != 'other' else str(cell.value)])\n"
+     "print(json.dumps(out))\n"},
+};
+
+void PrintTo(const LibraryCase& libraryCase, std::ostream* out)
+{
+    *out << libraryCase.name;
+}
+
+class SpreadsheetLibraryRead : public testing::TestWithParam<LibraryCase> {};
+
+TEST_P(SpreadsheetLibraryRead, DatesAndTimesAreTextsAndTheTotalANumber)
+{
+    const ProofDocument& proof = threePageProof();
+    QTemporaryDir folder;
+    const auto device = sheetCases[GetParam().sheetCase].device();
+    const QString file = folder.filePath(QStringLiteral("comprovante.") + device->extension());
+    device->writeToFile(proof.document, file);
+
+    const ProgramRun run = runPython(QString::fromLatin1(GetParam().script), {file});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QJsonArray cells = QJsonDocument::fromJson(run.output.toUtf8()).array();
+    ASSERT_FALSE(cells.isEmpty());
+
+    std::map<QString, int> times;
+    std::set<QString> dates;
+    bool totalIsNumber = false;
+    bool clientFound = false;
+    for (const QJsonValue& value : cells) {
+        const QJsonArray cell = value.toArray();
+        const QString kind = cell[2].toString();
+        EXPECT_NE(kind, QStringLiteral("other")) << cell[3].toString().toStdString();
+        if (kind == QStringLiteral("s")) {
+            const QString text = cell[3].toString();
+            if (isTime(text))
+                ++times[text];
+            dates.insert(text);
+            clientFound = clientFound || text == proof.client;
+        } else if (cell[3].toDouble() == static_cast<double>(proof.airings.size())) {
+            totalIsNumber = true;
+        }
+    }
+    EXPECT_EQ(times, proof.timeCounts());
+    for (const QString& date : proof.dates())
+        EXPECT_TRUE(dates.count(date)) << date.toStdString();
+    EXPECT_TRUE(clientFound);
+    EXPECT_TRUE(totalIsNumber);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, SpreadsheetLibraryRead, testing::ValuesIn(libraryCases),
+                         [](const testing::TestParamInfo<LibraryCase>& info) { return std::string(info.param.name); });
+
+} // namespace
