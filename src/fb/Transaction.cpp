@@ -38,13 +38,13 @@ void Transaction::start()
     static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                         isc_tpb_rec_version, isc_tpb_nowait};
     Status status;
-    handle_ = database_->attachment()->startTransaction(&status, sizeof(tpb), tpb);
+    handle_.reset(database_->attachment()->startTransaction(&status, sizeof(tpb), tpb));
 }
 
 Firebird::ITransaction* Transaction::handle()
 {
     start();
-    return handle_;
+    return handle_.get();
 }
 
 void Transaction::commit()
@@ -62,19 +62,16 @@ void Transaction::end(bool commitWork)
     if (!handle_)
         return;
     emit aboutToEnd();
-    Status status;
     if (commitWork) {
+        Status status;
         handle_->commit(&status); // on failure the transaction stays running
+        handle_.release();        // a successful commit dropped the reference
     } else {
-        try {
-            handle_->rollback(&status);
-        } catch (const Error&) {
-            handle_->release();
-            handle_ = nullptr;
-            throw;
-        }
+        handle_.finish([](Firebird::ITransaction* transaction) {
+            Status status;
+            transaction->rollback(&status);
+        });
     }
-    handle_ = nullptr;
 }
 
 void Transaction::commitRetaining()

@@ -20,7 +20,7 @@ public:
     void setDatabase(Database* database);
     Database* database() const { return database_; }
 
-    bool inTransaction() const { return handle_ != nullptr; }
+    bool inTransaction() const { return bool(handle_); }
     void start();
     // Starts the transaction (and opens the database) when it is not running.
     Firebird::ITransaction* handle();
@@ -40,7 +40,7 @@ private:
     void end(bool commitWork);
 
     Database* database_ = nullptr;
-    Firebird::ITransaction* handle_ = nullptr;
+    Ref<Firebird::ITransaction> handle_;
 };
 
 } // namespace fb
