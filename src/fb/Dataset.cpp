@@ -189,8 +189,6 @@ void Dataset::finishMove(int previous, bool moved)
     if (!moved)
         return;
     // Forward-only reading puts every new row in the one place it keeps.
-    if (unidirectional_)
-        emit rowChanged(currentRow());
     if (unidirectional_ || currentRow() != previous)
         emit currentRowChanged(currentRow());
     emit afterScroll();

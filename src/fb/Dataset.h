@@ -132,7 +132,8 @@ signals:
     void stateChanged(fb::Dataset::State state);
     // Rows first..last were read from the result and added at the end.
     void rowsFetched(int first, int last);
-    // A row's stored values changed (an edit was posted).
+    // A row's stored values changed (an edit was posted). A forward-only
+    // dataset tells only currentRowChanged as it reads on.
     void rowChanged(int row);
     // A posted new row takes its place at `row`; those from there on move down one.
     void rowAboutToBeInserted(int row);
