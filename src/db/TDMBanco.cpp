@@ -40,9 +40,9 @@ fb::Transaction* makeTransaction(QObject* owner, const char* name, fb::Database*
 TDMBanco::TDMBanco(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("DMBanco"));
-    DB_Audio = makeDatabase(this, "DB_Audio", "C:\\Kavlo\\Kavlodb\\KAVLOAUDIO.FDB");
+    DB_Audio = makeDatabase(this, "DB_Audio", builtInAudioLocation);
     Trans_Audio = makeTransaction(this, "Trans_Audio", DB_Audio);
-    DB_Adm = makeDatabase(this, "DB_Adm", "C:\\Kavlo\\Kavlodb\\KAVLOADM.FDB");
+    DB_Adm = makeDatabase(this, "DB_Adm", builtInAdmLocation);
     Trans_Adm = makeTransaction(this, "Trans_Adm", DB_Adm);
 
     Q_GravaGUID = new fb::Statement(this);

@@ -20,6 +20,11 @@ public:
 
     static TDMBanco* instance();
 
+    // Where the suite's installer puts the two databases on a station; used
+    // when BaseAudio.ini / BaseAdm.ini name no other location.
+    static constexpr const char* builtInAudioLocation = "C:\\Kavlo\\Kavlodb\\KAVLOAUDIO.FDB";
+    static constexpr const char* builtInAdmLocation = "C:\\Kavlo\\Kavlodb\\KAVLOADM.FDB";
+
     fb::Database* DB_Audio;
     fb::Transaction* Trans_Audio;
     fb::Database* DB_Adm;

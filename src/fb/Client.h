@@ -71,7 +71,22 @@ public:
             p_->release();
         p_ = p;
     }
+    // Gives up ownership without releasing: for calls that end the interface
+    // and drop its reference themselves when they succeed.
     T* release() { T* p = p_; p_ = nullptr; return p; }
+
+    // Ends the interface with such a call (detach, close, free, commit,
+    // rollback). The handle is empty afterwards either way: when the call
+    // fails the reference is released here and the failure goes on.
+    template <typename End>
+    void finish(End end)
+    {
+        Ref held(release());
+        if (!held)
+            return;
+        end(held.get());
+        held.release();
+    }
     T* get() const { return p_; }
     T* operator->() const { return p_; }
     explicit operator bool() const { return p_ != nullptr; }

@@ -21,7 +21,7 @@ void Database::open()
 {
     if (attachment_)
         return;
-    attachment_ = attachDatabase(location_, params_);
+    attachment_.reset(attachDatabase(location_, params_));
 }
 
 void Database::close()
@@ -40,13 +40,14 @@ void Database::close()
         }
     }
     emit aboutToDisconnect();
-    Status status;
     try {
-        attachment_->detach(&status);
+        attachment_.finish([](Firebird::IAttachment* attachment) {
+            Status status;
+            attachment->detach(&status);
+        });
     } catch (const Error&) {
-        attachment_->release();
+        // The connection is gone either way; a commit failure above says more.
     }
-    attachment_ = nullptr;
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -54,7 +55,7 @@ void Database::close()
 Firebird::IAttachment* Database::attachment()
 {
     open();
-    return attachment_;
+    return attachment_.get();
 }
 
 void Database::executeImmediate(Firebird::ITransaction* transaction, const QByteArray& sql)

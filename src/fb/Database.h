@@ -30,7 +30,7 @@ public:
     void setDefaultTransaction(Transaction* transaction) { defaultTransaction_ = transaction; }
     Transaction* defaultTransaction() const { return defaultTransaction_; }
 
-    bool isConnected() const { return attachment_ != nullptr; }
+    bool isConnected() const { return bool(attachment_); }
     void open();
     void close();
     // Opens the connection when it is closed.
@@ -52,7 +52,7 @@ private:
     ConnectParams params_;
     Transaction* defaultTransaction_ = nullptr;
     QList<Transaction*> transactions_;
-    Firebird::IAttachment* attachment_ = nullptr;
+    Ref<Firebird::IAttachment> attachment_;
 };
 
 } // namespace fb

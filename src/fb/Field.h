@@ -18,6 +18,8 @@ struct FieldDef {
 
 // One column of a dataset's current row. Text is bytes as the database holds
 // them; assigning text cuts it to the field's size and stores empty text as NULL.
+// Assigning while the dataset browses starts editing its current row; a
+// closed dataset takes no value.
 class Field {
 public:
     Field(Dataset* dataset, int index) : dataset_(dataset), index_(index) {}

@@ -63,7 +63,7 @@ QDateTime toDateTime(const QVariant& value)
 QByteArray readBlob(ISC_QUAD id, Firebird::IAttachment* attachment, Firebird::ITransaction* transaction)
 {
     Status status;
-    Firebird::IBlob* blob = attachment->openBlob(&status, transaction, &id, 0, nullptr);
+    Ref<Firebird::IBlob> blob(attachment->openBlob(&status, transaction, &id, 0, nullptr));
     QByteArray content;
     char segment[blobSegment];
     for (;;) {
@@ -74,7 +74,7 @@ QByteArray readBlob(ISC_QUAD id, Firebird::IAttachment* attachment, Firebird::IT
         else
             break;
     }
-    blob->close(&status);
+    blob.finish([&status](Firebird::IBlob* open) { open->close(&status); });
     return content;
 }
 
@@ -82,12 +82,12 @@ ISC_QUAD writeBlob(const QByteArray& content, Firebird::IAttachment* attachment,
 {
     Status status;
     ISC_QUAD id{};
-    Firebird::IBlob* blob = attachment->createBlob(&status, transaction, &id, 0, nullptr);
+    Ref<Firebird::IBlob> blob(attachment->createBlob(&status, transaction, &id, 0, nullptr));
     for (qsizetype at = 0; at < content.size(); at += blobSegment) {
         auto size = static_cast<unsigned>(std::min<qsizetype>(blobSegment, content.size() - at));
         blob->putSegment(&status, size, content.constData() + at);
     }
-    blob->close(&status);
+    blob.finish([&status](Firebird::IBlob* open) { open->close(&status); });
     return id;
 }
 

@@ -39,14 +39,13 @@ PreparedStatement::~PreparedStatement()
 
 void PreparedStatement::release()
 {
-    if (statement_) {
-        Status status;
-        try {
-            statement_->free(&status);
-        } catch (const Error&) {
-            statement_->release();
-        }
-        statement_ = nullptr;
+    try {
+        statement_.finish([](Firebird::IStatement* statement) {
+            Status status;
+            statement->free(&status);
+        });
+    } catch (const Error&) {
+        // A statement that cannot be freed goes with its connection.
     }
     inputMeta_.reset();
     outputMeta_.reset();
@@ -63,9 +62,9 @@ void PreparedStatement::prepare(Database* database, Firebird::ITransaction* tran
     release();
     parsed_ = NamedParameters::parse(sqlWithNames);
     Status status;
-    statement_ = attachment->prepare(&status, transaction, 0, parsed_.sql.constData(),
-                                     static_cast<unsigned>(database->dialect()),
-                                     Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    statement_.reset(attachment->prepare(&status, transaction, 0, parsed_.sql.constData(),
+                                         static_cast<unsigned>(database->dialect()),
+                                         Firebird::IStatement::PREPARE_PREFETCH_METADATA));
     database_ = database;
     attachment_ = attachment;
     text_ = sqlWithNames;
@@ -124,11 +123,13 @@ void PreparedStatement::execute(Firebird::ITransaction* transaction, const Param
                         outputBuffer_.data());
 }
 
-Firebird::IResultSet* PreparedStatement::openCursor(Firebird::ITransaction* transaction, const ParamValues& params)
+Ref<Firebird::IResultSet> PreparedStatement::openCursor(Firebird::ITransaction* transaction,
+                                                        const ParamValues& params)
 {
     bind(transaction, params);
     Status status;
-    return statement_->openCursor(&status, transaction, inputMeta_.get(), inputBuffer_.data(), outputMeta_.get(), 0);
+    return Ref<Firebird::IResultSet>(
+        statement_->openCursor(&status, transaction, inputMeta_.get(), inputBuffer_.data(), outputMeta_.get(), 0));
 }
 
 qint64 PreparedStatement::affectedRows()

@@ -36,7 +36,7 @@ public:
     // Prepares the text (with named parameters) unless it is already prepared.
     void prepare(Database* database, Firebird::ITransaction* transaction, const QByteArray& sqlWithNames);
     void release();
-    bool isPrepared() const { return statement_ != nullptr; }
+    bool isPrepared() const { return bool(statement_); }
 
     const QStringList& parameterNames() const { return parsed_.positions; }
     bool returnsRows() const { return isSelect_; }
@@ -45,9 +45,10 @@ public:
     // Executes a statement that returns no cursor. When it yields a single row
     // (EXECUTE PROCEDURE, RETURNING) the row is left in outputBuffer().
     void execute(Firebird::ITransaction* transaction, const ParamValues& params);
-    // Opens a cursor for a SELECT; the caller owns the result set.
-    Firebird::IResultSet* openCursor(Firebird::ITransaction* transaction, const ParamValues& params);
+    // Opens a cursor for a SELECT.
+    Ref<Firebird::IResultSet> openCursor(Firebird::ITransaction* transaction, const ParamValues& params);
     unsigned char* outputBuffer() { return outputBuffer_.data(); }
+    const unsigned char* outputBuffer() const { return outputBuffer_.data(); }
     qint64 affectedRows();
 
     Firebird::IAttachment* attachment() const { return attachment_; }
@@ -57,8 +58,8 @@ private:
     void fitTextParameters(const std::vector<QVariant>& values);
 
     Database* database_ = nullptr;
-    Firebird::IAttachment* attachment_ = nullptr;
-    Firebird::IStatement* statement_ = nullptr;
+    Firebird::IAttachment* attachment_ = nullptr; // the database's own, not held here
+    Ref<Firebird::IStatement> statement_;
     QByteArray text_;
     NamedParameters parsed_;
     bool isSelect_ = false;

@@ -67,8 +67,7 @@ void Statement::execute()
                 resultNames_ << entries[i].name;
             }
         }
-        cursor->close(&status);
-        cursor.release();
+        cursor.finish([&status](Firebird::IResultSet* open) { open->close(&status); });
     } else {
         prepared_.execute(transaction, params_);
         const auto& entries = prepared_.output().entries();

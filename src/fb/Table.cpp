@@ -36,7 +36,7 @@ QByteArray Table::selectText()
     return text.toLatin1();
 }
 
-QByteArray Table::updateText(char kind)
+QByteArray Table::updateText(ChangeKind kind)
 {
     QStringList columns;
     for (int i = 0; i < fieldCount(); ++i)
@@ -45,13 +45,13 @@ QByteArray Table::updateText(char kind)
     for (const QString& column : primaryKey())
         where << QStringLiteral("%1 = :OLD_%1").arg(column);
     QString text;
-    if (kind == 'I') {
+    if (kind == ChangeKind::Insert) {
         text = QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)")
                    .arg(tableName_, columns.join(", "), columns.join(", :"));
     } else {
         if (where.isEmpty())
             throw Error(QStringLiteral("A tabela %1 não tem chave primária").arg(tableName_));
-        if (kind == 'M') {
+        if (kind == ChangeKind::Modify) {
             QStringList sets;
             for (const QString& column : columns)
                 sets << QStringLiteral("%1 = :%1").arg(column);

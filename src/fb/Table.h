@@ -16,7 +16,7 @@ public:
 
 protected:
     QByteArray selectText() override;
-    QByteArray updateText(char kind) override;
+    QByteArray updateText(ChangeKind kind) override;
 
 private:
     QStringList primaryKey();

@@ -59,19 +59,16 @@ void Transaction::end(bool commitWork)
     if (!handle_)
         return;
     emit aboutToEnd();
-    Status status;
     if (commitWork) {
+        Status status;
         handle_->commit(&status); // on failure the transaction stays running
+        handle_.release();        // a successful commit dropped the reference
     } else {
-        try {
-            handle_->rollback(&status);
-        } catch (const Error&) {
-            handle_.reset(); // the engine drops it with the connection
-            throw;
-        }
+        handle_.finish([](Firebird::ITransaction* transaction) {
+            Status status;
+            transaction->rollback(&status);
+        });
     }
-    // A successful commit or rollback has released the interface.
-    handle_.release();
 }
 
 void Transaction::commitRetaining()

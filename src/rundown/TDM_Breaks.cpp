@@ -4,11 +4,10 @@
 #include "db/AudioComponents.h"
 #include "fb/DataSource.h"
 #include "fb/Error.h"
+#include "fb/GeneratorCall.h"
 #include "fb/Statement.h"
 #include "fb/Table.h"
 #include "ui/Application.h"
-
-#include <QRegularExpression>
 
 TDM_Breaks::TDM_Breaks(QObject* parent) : QObject(parent)
 {
@@ -53,11 +52,8 @@ void TDM_Breaks::requireBreakTable()
 
 int TDM_Breaks::GeraID(const QString& generator)
 {
-    // The name goes into the statement's text, so only a plain identifier is taken.
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
-    if (!identifier.match(generator).hasMatch())
-        throw fb::Error(QStringLiteral("Nome de gerador inválido: '%1'").arg(generator));
-    const QStringList text{QStringLiteral("Select gen_id(") + generator + QStringLiteral(", 1) from RDB$DATABASE")};
+    // The call checks the name: only a plain identifier goes into the text.
+    const QStringList text{QString::fromLatin1(fb::GeneratorCall::sql(generator, 1))};
     // Same text, same preparation: only a new generator name prepares again.
     if (Q_ID->sql() != text)
         Q_ID->setSql(text);

@@ -1,12 +1,7 @@
 #include "ui/DatasetGridModel.h"
 
-#include "fb/DataSource.h"
-#include "fb/Dataset.h"
-#include "core/Ansi.h"
-#include "core/ShortDateFormat.h"
-
-#include <QDateTime>
-#include <QLocale>
+#include "core/DisplayText.h"
+#include "ui/Application.h"
 
 namespace ui {
 
@@ -20,10 +15,8 @@ DatasetGridModel::DatasetGridModel(fb::DataSource* source, QObject* parent)
 
 void DatasetGridModel::setColumns(const QList<Column>& columns)
 {
-    beginResetModel();
     columns_ = columns;
-    endResetModel();
-    reload();
+    reset();
 }
 
 void DatasetGridModel::addColumn(const QString& field, const QString& title, Qt::Alignment titleAlignment)
@@ -39,27 +32,147 @@ void DatasetGridModel::attach()
         disconnect(dataset_, nullptr, this, nullptr);
     dataset_ = source_ ? source_->dataset() : nullptr;
     if (dataset_) {
-        connect(dataset_, &fb::Dataset::afterOpen, this, &DatasetGridModel::reload);
-        connect(dataset_, &fb::Dataset::afterClose, this, &DatasetGridModel::reload);
-        connect(dataset_, &fb::Dataset::rowsChanged, this, &DatasetGridModel::reload);
-        connect(dataset_, &QObject::destroyed, this, &DatasetGridModel::reload);
+        fb::Dataset* dataset = dataset_;
+        connect(dataset, &fb::Dataset::opened, this, &DatasetGridModel::reset);
+        connect(dataset, &fb::Dataset::closed, this, &DatasetGridModel::reset);
+        connect(dataset, &QObject::destroyed, this, &DatasetGridModel::reset);
+        connect(dataset, &fb::Dataset::rowsFetched, this, &DatasetGridModel::appendFetched);
+        connect(dataset, &fb::Dataset::rowAboutToBeInserted, this, &DatasetGridModel::beginRowInsert);
+        connect(dataset, &fb::Dataset::rowInserted, this, &DatasetGridModel::endRowInsert);
+        connect(dataset, &fb::Dataset::rowAboutToBeRemoved, this, &DatasetGridModel::beginRowRemove);
+        connect(dataset, &fb::Dataset::rowRemoved, this, &DatasetGridModel::endRowRemove);
+        connect(dataset, &fb::Dataset::rowChanged, this, &DatasetGridModel::showRow);
+        connect(dataset, &fb::Dataset::fieldChanged, this, &DatasetGridModel::showField);
+        connect(dataset, &fb::Dataset::stateChanged, this, &DatasetGridModel::followState);
+        connect(dataset, &fb::Dataset::currentRowChanged, this, &DatasetGridModel::followDataset);
     }
-    reload();
+    reset();
 }
 
-void DatasetGridModel::reload()
+void DatasetGridModel::reset()
 {
-    // Rows this model fetched itself are announced as insertions instead.
-    if (fetching_)
-        return;
+    changing_ = true;
     beginResetModel();
     fieldIndexes_.clear();
     const bool open = dataset_ && dataset_->isOpen();
     for (const Column& column : columns_)
         fieldIndexes_.append(open ? dataset_->fieldIndex(column.field) : -1);
-    // The dataset may have read rows on its own (navigation); they are shown at once.
+    // The rows the dataset read while opening (or before this grid came) are shown at once.
     rows_ = open ? dataset_->fetchedRows() : 0;
+    editedRow_ = open && dataset_->state() == fb::Dataset::State::Edit ? dataset_->currentRow() : -1;
     endResetModel();
+    changing_ = false;
+    if (open)
+        followDataset(dataset_->currentRow());
+}
+
+void DatasetGridModel::appendFetched(int, int last)
+{
+    if (last < rows_)
+        return;
+    changing_ = true;
+    beginInsertRows({}, rows_, last);
+    rows_ = last + 1;
+    endInsertRows();
+    changing_ = false;
+}
+
+void DatasetGridModel::beginRowInsert(int row)
+{
+    changing_ = true;
+    beginInsertRows({}, row, row);
+}
+
+void DatasetGridModel::endRowInsert(int)
+{
+    ++rows_;
+    endInsertRows();
+    changing_ = false;
+}
+
+void DatasetGridModel::beginRowRemove(int row)
+{
+    changing_ = true;
+    beginRemoveRows({}, row, row);
+}
+
+void DatasetGridModel::endRowRemove(int)
+{
+    --rows_;
+    endRemoveRows();
+    changing_ = false;
+}
+
+void DatasetGridModel::showRow(int row)
+{
+    if (row < 0 || row >= rows_ || columns_.isEmpty())
+        return;
+    emit dataChanged(index(row, 0), index(row, static_cast<int>(columns_.size()) - 1));
+}
+
+void DatasetGridModel::showField(int field)
+{
+    if (editedRow_ < 0 || editedRow_ >= rows_)
+        return;
+    for (int column = 0; column < fieldIndexes_.size(); ++column)
+        if (fieldIndexes_[column] == field)
+            emit dataChanged(index(editedRow_, column), index(editedRow_, column));
+}
+
+void DatasetGridModel::followState(fb::Dataset::State state)
+{
+    if (state == fb::Dataset::State::Edit && dataset_) {
+        editedRow_ = dataset_->currentRow();
+        return;
+    }
+    // Posted or cancelled: the row shows its stored values again.
+    const int edited = editedRow_;
+    editedRow_ = -1;
+    showRow(edited);
+}
+
+void DatasetGridModel::bindSelection(QItemSelectionModel* selection)
+{
+    if (selection_)
+        disconnect(selection_, nullptr, this, nullptr);
+    selection_ = selection;
+    if (!selection_)
+        return;
+    connect(selection_, &QItemSelectionModel::currentRowChanged, this, &DatasetGridModel::followView);
+    if (dataset_ && dataset_->isOpen())
+        followDataset(dataset_->currentRow());
+}
+
+void DatasetGridModel::followDataset(int row)
+{
+    if (!selection_ || syncing_ || selection_->model() != this)
+        return;
+    const QModelIndex current = selection_->currentIndex();
+    if (current.isValid() && current.row() == row)
+        return;
+    syncing_ = true;
+    if (row < 0 || row >= rows_ || columns_.isEmpty())
+        selection_->clear();
+    else
+        selection_->setCurrentIndex(index(row, current.isValid() ? current.column() : 0),
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    syncing_ = false;
+}
+
+void DatasetGridModel::followView(const QModelIndex& current)
+{
+    // The view moves its current row by itself while rows come and go; the
+    // dataset says where it stands once the change is done.
+    if (syncing_ || changing_ || !current.isValid() || !dataset_ || !dataset_->isOpen())
+        return;
+    if (current.row() == dataset_->currentRow())
+        return;
+    syncing_ = true;
+    Application::guard([&] { dataset_->moveTo(current.row()); });
+    syncing_ = false;
+    // A move that failed (a row that could not be posted) puts the view back.
+    if (dataset_ && dataset_->currentRow() != current.row())
+        followDataset(dataset_->currentRow());
 }
 
 int DatasetGridModel::fieldIndexOf(int column) const
@@ -84,17 +197,13 @@ QVariant DatasetGridModel::data(const QModelIndex& index, int role) const
     const int field = fieldIndexOf(index.column());
     if (field < 0)
         return {};
-    switch (role) {
-    case Qt::DisplayRole:
-        return displayText(dataset_->valueAt(index.row(), field), dataset_->fieldDef(field).type);
-    case Qt::EditRole:
-    case Qt::UserRole:
-        return dataset_->valueAt(index.row(), field);
-    case Qt::TextAlignmentRole:
+    if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(columns_[index.column()].alignment);
-    default:
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::UserRole)
         return {};
-    }
+    const bool edited = index.row() == editedRow_ && dataset_->state() == fb::Dataset::State::Edit;
+    const QVariant value = edited ? dataset_->field(field).value() : dataset_->valueAt(index.row(), field);
+    return role == Qt::DisplayRole ? QVariant(core::DisplayText::of(value)) : value;
 }
 
 QVariant DatasetGridModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -117,59 +226,17 @@ Qt::ItemFlags DatasetGridModel::flags(const QModelIndex& index) const
 
 bool DatasetGridModel::canFetchMore(const QModelIndex& parent) const
 {
-    if (parent.isValid() || !dataset_ || !dataset_->isOpen())
+    // Rows are not read in the middle of telling the views of other rows.
+    if (parent.isValid() || changing_ || !dataset_ || !dataset_->isOpen() || dataset_->isUnidirectional())
         return false;
-    return dataset_->fetchedRows() > rows_ || dataset_->canFetchMore();
+    return dataset_->canFetchMore();
 }
 
 void DatasetGridModel::fetchMore(const QModelIndex& parent)
 {
-    if (!canFetchMore(parent))
-        return;
-    if (dataset_->fetchedRows() < rows_ + batch_ && dataset_->canFetchMore()) {
-        fetching_ = true;
-        try {
-            dataset_->fetchMore(rows_ + batch_ - dataset_->fetchedRows());
-        } catch (...) {
-            fetching_ = false;
-            throw;
-        }
-        fetching_ = false;
-    }
-    const int available = std::min(dataset_->fetchedRows(), rows_ + batch_);
-    if (available <= rows_)
-        return;
-    beginInsertRows({}, rows_, available - 1);
-    rows_ = available;
-    endInsertRows();
-}
-
-QString DatasetGridModel::displayText(const QVariant& value, fb::FieldType type)
-{
-    if (value.isNull() || !value.isValid())
-        return {};
-    switch (type) {
-    case fb::FieldType::Text:
-    case fb::FieldType::Blob:
-        return core::Ansi::decode(value.toByteArray());
-    case fb::FieldType::DateTime: {
-        const QDateTime moment = value.toDateTime();
-        QString text = core::ShortDateFormat::toText(moment.date());
-        if (moment.time() != QTime(0, 0))
-            text += moment.time().toString(QStringLiteral(" HH:mm:ss"));
-        return text;
-    }
-    case fb::FieldType::Date:
-        return core::ShortDateFormat::toText(value.toDate());
-    case fb::FieldType::Time:
-        return value.toTime().toString(QStringLiteral("HH:mm:ss"));
-    case fb::FieldType::Float:
-        return QLocale().toString(value.toDouble());
-    default:
-        if (value.metaType().id() == QMetaType::QByteArray)
-            return core::Ansi::decode(value.toByteArray());
-        return value.toString();
-    }
+    // The rows come back through rowsFetched, like those navigation reads.
+    if (canFetchMore(parent))
+        dataset_->fetchMore(batch_);
 }
 
 } // namespace ui

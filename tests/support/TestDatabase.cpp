@@ -19,9 +19,9 @@ void createEmpty(const QString& path)
 {
     fb::Status status;
     QByteArray sql = "CREATE DATABASE '" + path.toLocal8Bit() + "' USER 'SYSDBA' PAGE_SIZE 8192";
-    Firebird::IAttachment* attachment =
-        fb::util()->executeCreateDatabase(&status, static_cast<unsigned>(sql.size()), sql.constData(), 1, nullptr);
-    attachment->detach(&status);
+    fb::Ref<Firebird::IAttachment> attachment(
+        fb::util()->executeCreateDatabase(&status, static_cast<unsigned>(sql.size()), sql.constData(), 1, nullptr));
+    attachment.finish([&status](Firebird::IAttachment* created) { created->detach(&status); });
 }
 
 QString templateFor(TestDatabase::Kind kind)
@@ -37,9 +37,9 @@ QString templateFor(TestDatabase::Kind kind)
     if (kind != TestDatabase::Kind::Empty) {
         fb::Status status;
         fb::ConnectParams params;
-        Firebird::IAttachment* attachment = fb::attachDatabase(path.toLocal8Bit(), params);
-        applySchema(attachment, QStringLiteral(SONAVEX_SCHEMA_DIR) + "/" + names[index] + ".sql");
-        attachment->detach(&status);
+        fb::Ref<Firebird::IAttachment> attachment(fb::attachDatabase(path.toLocal8Bit(), params));
+        applySchema(attachment.get(), QStringLiteral(SONAVEX_SCHEMA_DIR) + "/" + names[index] + ".sql");
+        attachment.finish([&status](Firebird::IAttachment* open) { open->detach(&status); });
     }
     made[index] = path;
     return path;
@@ -61,9 +61,10 @@ void applySchema(Firebird::IAttachment* attachment, const QString& schemaFile)
         statement += line + "\n";
         if (line.endsWith(';')) {
             statement.chop(2);
-            Firebird::ITransaction* transaction = attachment->startTransaction(&status, 0, nullptr);
-            attachment->execute(&status, transaction, 0, statement.constData(), 1, nullptr, nullptr, nullptr, nullptr);
-            transaction->commit(&status);
+            fb::Ref<Firebird::ITransaction> transaction(attachment->startTransaction(&status, 0, nullptr));
+            attachment->execute(&status, transaction.get(), 0, statement.constData(), 1, nullptr, nullptr, nullptr,
+                                nullptr);
+            transaction.finish([&status](Firebird::ITransaction* running) { running->commit(&status); });
             statement.clear();
         }
     }
