@@ -1,5 +1,7 @@
 #include "ui/DataFieldEdit.h"
 
+#include "core/DisplayText.h"
+
 #include "fb/DataSource.h"
 #include "fb/Dataset.h"
 #include "ui/DatasetGridModel.h"
@@ -46,7 +48,7 @@ void DataFieldEdit::refresh()
     if (dataset_ && dataset_->isOpen() && !dataset_->isEmpty()) {
         const int index = dataset_->fieldIndex(field_);
         if (index >= 0)
-            text = DatasetGridModel::displayText(dataset_->field(index).value(), dataset_->fieldDef(index).type);
+            text = core::DisplayText::of(dataset_->field(index).value());
     }
     setText(text);
     setCursorPosition(0);

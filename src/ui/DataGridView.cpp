@@ -76,49 +76,12 @@ void DataGridView::setDataSource(fb::DataSource* source)
     setModel(model_);
     delete old;
 
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (!syncing_ && current.isValid())
-                    Application::guard([&] { followView(current.row()); });
-            });
-    connect(model_, &QAbstractItemModel::modelReset, this, &DataGridView::followDataset);
-    auto attach = [this] {
-        if (dataset_)
-            disconnect(dataset_, nullptr, this, nullptr);
-        dataset_ = source_ ? source_->dataset() : nullptr;
-        if (dataset_)
-            connect(dataset_, &fb::Dataset::afterScroll, this, &DataGridView::followDataset);
-        followDataset();
-    };
+    // The model keeps the grid's current row and the dataset's in step.
+    model_->bindSelection(selectionModel());
+    auto attach = [this] { dataset_ = source_ ? source_->dataset() : nullptr; };
     if (source_)
         connect(source_, &fb::DataSource::datasetChanged, this, attach);
     attach();
-}
-
-void DataGridView::followView(int row)
-{
-    if (!dataset_ || !dataset_->isOpen() || row == dataset_->currentRow())
-        return;
-    dataset_->moveTo(row);
-}
-
-void DataGridView::followDataset()
-{
-    if (!model_)
-        return;
-    const int row = dataset_ && dataset_->isOpen() && !dataset_->isEmpty() ? dataset_->currentRow() : -1;
-    // Rows the dataset read by itself (a jump to the last row) reach the view first.
-    while (row >= model_->rowCount() && model_->canFetchMore({}))
-        model_->fetchMore({});
-    syncing_ = true;
-    if (row >= 0 && row < model_->rowCount()) {
-        const QModelIndex target = model_->index(row, std::max(0, currentIndex().column()));
-        selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        scrollTo(target);
-    } else {
-        selectionModel()->clearSelection();
-    }
-    syncing_ = false;
 }
 
 void DataGridView::keyPressEvent(QKeyEvent* event)

@@ -43,8 +43,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void followDataset();
-    void followView(int row);
     void deleteCurrentRow();
 
     QPointer<fb::DataSource> source_;
@@ -52,7 +50,6 @@ private:
     DatasetGridModel* model_ = nullptr;
     QList<DatasetGridModel::Column> columns_;
     DrawCellHandler drawCell_;
-    bool syncing_ = false;
     bool ctrlDelete_ = false;
 };
 

@@ -25,12 +25,16 @@ void DataLink::attach()
         disconnect(dataset_, nullptr, this, nullptr);
     dataset_ = source_ ? source_->dataset() : nullptr;
     if (dataset_) {
-        // Every notification that can change the state or the current row.
+        // Every notification that can change the state, the emptiness or
+        // the current row.
         using D = fb::Dataset;
-        for (auto signal : {&D::afterOpen, &D::afterClose, &D::afterInsert, &D::afterEdit, &D::afterPost,
-                            &D::afterCancel, &D::afterDelete, &D::rowsChanged})
+        for (auto signal : {&D::opened, &D::closed})
             connect(dataset_, signal, this, &DataLink::emitState);
-        connect(dataset_, &D::afterScroll, this, &DataLink::currentRowChanged);
+        connect(dataset_, &D::stateChanged, this, &DataLink::emitState);
+        connect(dataset_, &D::rowInserted, this, &DataLink::emitState);
+        connect(dataset_, &D::rowRemoved, this, &DataLink::emitState);
+        connect(dataset_, &D::rowsFetched, this, &DataLink::emitState);
+        connect(dataset_, &D::currentRowChanged, this, &DataLink::currentRowChanged);
         connect(dataset_, &QObject::destroyed, this, &DataLink::emitState);
     }
     emitState();

@@ -1,5 +1,7 @@
 #include "ui/LookupListModel.h"
 
+#include "core/DisplayText.h"
+
 #include "core/Ansi.h"
 #include "fb/DataSource.h"
 #include "fb/Dataset.h"
@@ -36,9 +38,14 @@ void LookupListModel::attach()
         disconnect(dataset_, nullptr, this, nullptr);
     dataset_ = source_ ? source_->dataset() : nullptr;
     if (dataset_) {
-        connect(dataset_, &fb::Dataset::afterOpen, this, &LookupListModel::reload);
-        connect(dataset_, &fb::Dataset::afterClose, this, &LookupListModel::reload);
-        connect(dataset_, &fb::Dataset::rowsChanged, this, &LookupListModel::reload);
+        // A list is short: any change of its rows reads it again.
+        using D = fb::Dataset;
+        for (auto signal : {&D::opened, &D::closed})
+            connect(dataset_, signal, this, &LookupListModel::reload);
+        connect(dataset_, &D::rowsFetched, this, &LookupListModel::reload);
+        connect(dataset_, &D::rowChanged, this, &LookupListModel::reload);
+        connect(dataset_, &D::rowInserted, this, &LookupListModel::reload);
+        connect(dataset_, &D::rowRemoved, this, &LookupListModel::reload);
         connect(dataset_, &QObject::destroyed, this, &LookupListModel::reload);
     }
     reload();
@@ -74,7 +81,7 @@ QVariant LookupListModel::data(const QModelIndex& index, int role) const
     const QVariant value = keyAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return DatasetGridModel::displayText(value, dataset_->fieldDef(keyIndex_).type);
+        return core::DisplayText::of(value);
     case Qt::EditRole:
     case Qt::UserRole:
         return value;
