@@ -2,10 +2,10 @@
 
 #include "support/AudioDatasetFixture.h"
 #include "support/DatasetSignalLog.h"
+#include "support/NamedCase.h"
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
 
 using testing_support::AudioDatasetFixture;
 using testing_support::DatasetSignalLog;
@@ -14,19 +14,13 @@ namespace {
 
 using Step = std::function<void(fb::Table&)>;
 
-struct NotificationCase {
-    const char* name;
+struct NotificationCase : testing_support::NamedCase {
     int rows;            // rows of TB_BREAK, keys 1..rows
     bool open;           // opened before the log starts
     Step setup;          // done before the log starts
     Step operation;      // the operation whose signals are checked
     QStringList signals_; // in the order sent
 };
-
-void PrintTo(const NotificationCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 void setTime(fb::Table& table, const char* time)
 {
@@ -124,9 +118,7 @@ TEST_P(DatasetNotifications, AreSentInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, DatasetNotifications, ::testing::ValuesIn(notificationCases),
-                         [](const ::testing::TestParamInfo<NotificationCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testing_support::CaseName());
 
 // Rows announced since opening always add up to the rows held, so a view
 // that counts them never needs to read the dataset again.

@@ -3,9 +3,9 @@
 
 #include "fb/GeneratorCall.h"
 #include "support/AudioDatasetFixture.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 
 using testing_support::AudioDatasetFixture;
 
@@ -92,16 +92,10 @@ TEST_F(AudioDatasetFixture, AGeneratorThatCannotBeCalledStartsNoRow)
     EXPECT_EQ(table->fieldByName("BREAK_CODIGO").asInteger(), 10);
 }
 
-struct GeneratorNameCase {
-    const char* name;
+struct GeneratorNameCase : testing_support::NamedCase {
     QString generator;
     bool valid;
 };
-
-void PrintTo(const GeneratorNameCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 const GeneratorNameCase generatorNameCases[] = {
     {"Plain", "GEN_BREAK", true},
@@ -139,9 +133,7 @@ TEST_P(GeneratorNames, AreTakenOnlyAsPlainIdentifiers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, GeneratorNames, ::testing::ValuesIn(generatorNameCases),
-                         [](const ::testing::TestParamInfo<GeneratorNameCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testing_support::CaseName());
 
 // A stand-in interface that counts its releases.
 struct CountedInterface {

@@ -5,6 +5,7 @@
 
 #include "fb/script/ScriptRunner.h"
 #include "support/IsqlParity.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <ostream>
 #include <vector>
 
 namespace {
@@ -97,8 +97,7 @@ void expectAlike(const Side& isqlSide, const Side& runnerSide)
 
 // ---- the differences once found, one case each ----
 
-struct RowCase {
-    const char* name;
+struct ParityCase : testing_support::NamedCase {
     QByteArray setup;  // run by isql-fb on both databases first (empty: none)
     QByteArray script; // "%DB%" is the database file
     QByteArray probe;  // a query whose rows show the behaviour
@@ -108,16 +107,11 @@ struct RowCase {
     int isqlExit = 0;
 };
 
-void PrintTo(const RowCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class IsqlParityTest : public testing::TestWithParam<RowCase> {};
+class IsqlParityTest : public testing::TestWithParam<ParityCase> {};
 
 TEST_P(IsqlParityTest, LeavesTheDatabaseAsIsqlDoes)
 {
-    const RowCase& c = GetParam();
+    const ParityCase& c = GetParam();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const Side isqlSide{dir.filePath("isql")};
@@ -138,77 +132,76 @@ TEST_P(IsqlParityTest, LeavesTheDatabaseAsIsqlDoes)
 const QByteArray kNewDatabase = "CREATE DATABASE '%DB%';\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, IsqlParityTest,
+    Behaviours, IsqlParityTest,
     testing::Values(
         // Both transactions wait on a lock (the engine's own cleanup of the
         // deleted rows may hold the table for a moment) instead of failing.
-        RowCase{"Row01_DefinitionsWaitOnLocks", kNewDatabase,
-                "CONNECT '%DB%';\n"
-                "recreate table test(x int); commit; insert into test values (1); commit; delete from test; rollback;\n"
-                "recreate table test(id int); commit;\n"
-                "CREATE TABLE NUM1 (A INTEGER); INSERT INTO NUM1 VALUES (1); DELETE FROM NUM1; COMMIT; DROP TABLE NUM1;\n"
-                "CREATE TABLE NUM2 (A INTEGER); INSERT INTO NUM2 VALUES (1); DELETE FROM NUM2; COMMIT; DROP TABLE NUM2;\n",
-                "select trim(rf.rdb$field_name) from rdb$relation_fields rf where rf.rdb$relation_name "
-                "in ('TEST', 'NUM1', 'NUM2') order by 1",
-                {"ID"}},
-        RowCase{"Row02_PlanOnlyPreparesWithoutRunning",
-                kNewDatabase + "CREATE TABLE T (A INTEGER);\nINSERT INTO T VALUES (42);\nCOMMIT;\n",
-                "CONNECT '%DB%';\n"
-                "SET PLANONLY ON; INSERT INTO T VALUES (1); DELETE FROM T; CREATE TABLE T3 (B INT); COMMIT;\n"
-                "SET PLANONLY OFF; ROLLBACK; INSERT INTO T VALUES (2); COMMIT;\n",
-                "select a from t order by a", {"2", "42"}},
-        RowCase{"Row03_BailStopsAtTheFirstError", kNewDatabase,
-                "SET BAIL ON; CONNECT '%DB%'; INSERT INTO NO_SUCH_TABLE VALUES (1); CREATE TABLE T2 (A INT);\n",
-                "select count(*) from rdb$relations where rdb$relation_name = 'T2'", {"0"}, 0, 1, 1},
-        RowCase{"Row04_SetTermNamingTheTerminatorInForceBringsSemicolonBack",
-                kNewDatabase + "create table t (a int, s varchar(5));\ncommit;\n",
-                "CONNECT '%DB%';\nset term ^;\ninsert into t values (1,'x')^\nset term ^;\ninsert into t values (2,'y');\n"
-                "commit;\n",
-                "select a, s from t order by a", {"1|x", "2|y"}},
-        RowCase{"Row05_QStrings", kNewDatabase + "CREATE TABLE T (A INTEGER, S VARCHAR(20));\nCOMMIT;\n",
-                "CONNECT '%DB%';\nINSERT INTO T VALUES (1, q'{O'Brien}'); INSERT INTO T VALUES (2,'next');\n"
-                "INSERT INTO T VALUES (3, Q'(a;b)'); INSERT INTO T VALUES (4, q'[--]'); INSERT INTO T VALUES (5, q'<'>');\n"
-                "INSERT INTO T VALUES (6, q'!/*!'); COMMIT;\n",
-                "select a, s from t order by a", {"1|O'Brien", "2|next", "3|a;b", "4|--", "5|'", "6|/*"}},
-        RowCase{"Row06_PreparedWhereTheNewestMetadataIsSeen", kNewDatabase,
-                "CONNECT '%DB%';\nSET TRANSACTION; SELECT COUNT(*) FROM RDB$DATABASE; CREATE TABLE T2 (N INT);\n"
-                "INSERT INTO T2 VALUES (1); COMMIT;\n",
-                "select n from t2", {"1"}},
-        RowCase{"Row07_SetNamesAppliesToCreateDatabase", {},
-                "SET NAMES UTF8; CREATE DATABASE '%DB%'; CREATE TABLE T (S VARCHAR(10) CHARACTER SET WIN1252);\n"
-                "INSERT INTO T VALUES ('tr\xc3\xaas'); COMMENT ON TABLE T IS 'tr\xc3\xaas'; COMMIT;\n",
-                "select cast(s as varchar(10) character set octets), cast(r.rdb$description as varchar(10) character "
-                "set octets) from t cross join rdb$relations r where r.rdb$relation_name = 'T'",
-                {"tr\xeas|tr\xc3\xaas"}},
-        RowCase{"Row08_WindowsLineEndsStoredAsLf", {},
-                "CREATE DATABASE '%DB%';\r\nCREATE TABLE T (S VARCHAR(20));\r\nINSERT INTO T VALUES ('a\r\nb');\r\n"
-                "SET TERM ^ ;\r\nCREATE PROCEDURE P AS\r\nBEGIN\r\n  EXIT;\r\nEND^\r\nSET TERM ; ^\r\nCOMMIT;\r\n",
-                "select (select count(*) from t where s = 'a' || ascii_char(10) || 'b'), "
-                "(select count(*) from rdb$procedures where position(ascii_char(13) in rdb$procedure_source) > 0) "
-                "from rdb$database",
-                {"1|0"}},
-        RowCase{"Row09_BulkInsert", {},
-                "CREATE DATABASE '%DB%';\n"
-                "CREATE TABLE T (A INT, B VARCHAR(20), C DATE, D BLOB SUB_TYPE TEXT, E NUMERIC(9,2));\n"
-                "set bulk_insert INSERT INTO T VALUES (?, ?, ?, ?, ?);\n"
-                "(1,'one','2024-01-02','blob text', 1.5)\n"
-                "-- a comment\n"
-                "(2, 'multi\nline', 2024-02-03, NULL, +++\n7)\n"
-                "  (3 , two , '2024-3-4' , 'it''s' , -2.25)\n"
-                "commit\n"
-                "(4,'x',NULL,NULL,NULL) anything after the row\n"
-                "stop\n"
-                "INSERT INTO T (A) VALUES (5);\n"
-                "COMMIT;\n",
-                "select a, b, c, cast(d as varchar(20)), e from t order by a",
-                {"1|one|2024-01-02|blob text|1.50", "2|multi\nline|2024-02-03|<null>|7.00",
-                 "3|two|2024-03-04|it's|-2.25", "4|x|<null>|<null>|<null>", "5|<null>|<null>|<null>|<null>"}}),
-    [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+        ParityCase{"DefinitionsWaitOnLocks", kNewDatabase,
+                   "CONNECT '%DB%';\n"
+                   "recreate table test(x int); commit; insert into test values (1); commit; delete from test; rollback;\n"
+                   "recreate table test(id int); commit;\n"
+                   "CREATE TABLE NUM1 (A INTEGER); INSERT INTO NUM1 VALUES (1); DELETE FROM NUM1; COMMIT; DROP TABLE NUM1;\n"
+                   "CREATE TABLE NUM2 (A INTEGER); INSERT INTO NUM2 VALUES (1); DELETE FROM NUM2; COMMIT; DROP TABLE NUM2;\n",
+                   "select trim(rf.rdb$field_name) from rdb$relation_fields rf where rf.rdb$relation_name "
+                   "in ('TEST', 'NUM1', 'NUM2') order by 1",
+                   {"ID"}},
+        ParityCase{"PlanOnlyPreparesWithoutRunning",
+                   kNewDatabase + "CREATE TABLE T (A INTEGER);\nINSERT INTO T VALUES (42);\nCOMMIT;\n",
+                   "CONNECT '%DB%';\n"
+                   "SET PLANONLY ON; INSERT INTO T VALUES (1); DELETE FROM T; CREATE TABLE T3 (B INT); COMMIT;\n"
+                   "SET PLANONLY OFF; ROLLBACK; INSERT INTO T VALUES (2); COMMIT;\n",
+                   "select a from t order by a", {"2", "42"}},
+        ParityCase{"BailStopsAtTheFirstError", kNewDatabase,
+                   "SET BAIL ON; CONNECT '%DB%'; INSERT INTO NO_SUCH_TABLE VALUES (1); CREATE TABLE T2 (A INT);\n",
+                   "select count(*) from rdb$relations where rdb$relation_name = 'T2'", {"0"}, 0, 1, 1},
+        ParityCase{"SetTermTwiceResetsTerminator",
+                   kNewDatabase + "create table t (a int, s varchar(5));\ncommit;\n",
+                   "CONNECT '%DB%';\nset term ^;\ninsert into t values (1,'x')^\nset term ^;\ninsert into t values (2,'y');\n"
+                   "commit;\n",
+                   "select a, s from t order by a", {"1|x", "2|y"}},
+        ParityCase{"QStringDelimiters", kNewDatabase + "CREATE TABLE T (A INTEGER, S VARCHAR(20));\nCOMMIT;\n",
+                   "CONNECT '%DB%';\nINSERT INTO T VALUES (1, q'{O'Brien}'); INSERT INTO T VALUES (2,'next');\n"
+                   "INSERT INTO T VALUES (3, Q'(a;b)'); INSERT INTO T VALUES (4, q'[--]'); INSERT INTO T VALUES (5, q'<'>');\n"
+                   "INSERT INTO T VALUES (6, q'!/*!'); COMMIT;\n",
+                   "select a, s from t order by a", {"1|O'Brien", "2|next", "3|a;b", "4|--", "5|'", "6|/*"}},
+        ParityCase{"StatementSeesNewestMetadata", kNewDatabase,
+                   "CONNECT '%DB%';\nSET TRANSACTION; SELECT COUNT(*) FROM RDB$DATABASE; CREATE TABLE T2 (N INT);\n"
+                   "INSERT INTO T2 VALUES (1); COMMIT;\n",
+                   "select n from t2", {"1"}},
+        ParityCase{"SetNamesAppliesToCreateDatabase", {},
+                   "SET NAMES UTF8; CREATE DATABASE '%DB%'; CREATE TABLE T (S VARCHAR(10) CHARACTER SET WIN1252);\n"
+                   "INSERT INTO T VALUES ('tr\xc3\xaas'); COMMENT ON TABLE T IS 'tr\xc3\xaas'; COMMIT;\n",
+                   "select cast(s as varchar(10) character set octets), cast(r.rdb$description as varchar(10) character "
+                   "set octets) from t cross join rdb$relations r where r.rdb$relation_name = 'T'",
+                   {"tr\xeas|tr\xc3\xaas"}},
+        ParityCase{"WindowsLineEndsStoredAsLf", {},
+                   "CREATE DATABASE '%DB%';\r\nCREATE TABLE T (S VARCHAR(20));\r\nINSERT INTO T VALUES ('a\r\nb');\r\n"
+                   "SET TERM ^ ;\r\nCREATE PROCEDURE P AS\r\nBEGIN\r\n  EXIT;\r\nEND^\r\nSET TERM ; ^\r\nCOMMIT;\r\n",
+                   "select (select count(*) from t where s = 'a' || ascii_char(10) || 'b'), "
+                   "(select count(*) from rdb$procedures where position(ascii_char(13) in rdb$procedure_source) > 0) "
+                   "from rdb$database",
+                   {"1|0"}},
+        ParityCase{"BulkInsert", {},
+                   "CREATE DATABASE '%DB%';\n"
+                   "CREATE TABLE T (A INT, B VARCHAR(20), C DATE, D BLOB SUB_TYPE TEXT, E NUMERIC(9,2));\n"
+                   "set bulk_insert INSERT INTO T VALUES (?, ?, ?, ?, ?);\n"
+                   "(1,'one','2024-01-02','blob text', 1.5)\n"
+                   "-- a comment\n"
+                   "(2, 'multi\nline', 2024-02-03, NULL, +++\n7)\n"
+                   "  (3 , two , '2024-3-4' , 'it''s' , -2.25)\n"
+                   "commit\n"
+                   "(4,'x',NULL,NULL,NULL) anything after the row\n"
+                   "stop\n"
+                   "INSERT INTO T (A) VALUES (5);\n"
+                   "COMMIT;\n",
+                   "select a, b, c, cast(d as varchar(20)), e from t order by a",
+                   {"1|one|2024-01-02|blob text|1.50", "2|multi\nline|2024-02-03|<null>|7.00",
+                    "3|two|2024-03-04|it's|-2.25", "4|x|<null>|<null>|<null>", "5|<null>|<null>|<null>|<null>"}}),
+    testing_support::CaseName());
 
 // ---- Firebird's own example scripts ----
 
-struct ExampleCase {
-    const char* name;
+struct ExampleCase : testing_support::NamedCase {
     QStringList files;      // under the examples folder; ".gz" ones are unpacked
     QString script;         // the file that runs (its name without ".gz")
     QByteArray created;     // the database the script creates, as it names it
@@ -216,11 +209,6 @@ struct ExampleCase {
     std::size_t minimumRows;
     int failures;           // statements that fail with isql too
 };
-
-void PrintTo(const ExampleCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 QByteArray exampleFile(const QString& name)
 {
@@ -280,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         // "lower" and "trim" are reserved words in Firebird 3: isql fails
         // those two declarations too.
         ExampleCase{"ExternalFunctions", {"udf/udf.sql"}, "udf.sql", "", "CREATE DATABASE '%DB%';\n", 0, 2}),
-    [](const testing::TestParamInfo<ExampleCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // The error box shows a statement without the licence header in front of it,
 // and the database counts its lines from the statement's first line.

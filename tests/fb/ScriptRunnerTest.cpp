@@ -1,5 +1,6 @@
 #include "fb/Client.h"
 #include "fb/script/ScriptRunner.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 
 #include <ibase.h>
 
-#include <ostream>
 #include <vector>
 
 namespace {
@@ -348,16 +348,10 @@ TEST_F(ScriptRunnerTest, UnknownFirstWordGoesToTheDatabase)
     EXPECT_EQ(rowsOfT("a.fdb"), Rows{"1|after"});
 }
 
-struct AnswerCase {
-    const char* name;
+struct AnswerCase : testing_support::NamedCase {
     bool goOn;
     Rows rows;
 };
-
-void PrintTo(const AnswerCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ScriptRunnerAnswerTest : public ScriptRunnerTest, public testing::WithParamInterface<AnswerCase> {};
 
@@ -376,9 +370,9 @@ TEST_P(ScriptRunnerAnswerTest, FailingStatementAskedWhetherToGoOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ScriptRunnerAnswerTest,
-                         testing::Values(AnswerCase{"Yes", true, {"1|first", "3|third"}},
-                                         AnswerCase{"No", false, {"1|first"}}),
-                         [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+                         testing::Values(AnswerCase{"YesGoesOn", true, {"1|first", "3|third"}},
+                                         AnswerCase{"NoStops", false, {"1|first"}}),
+                         testing_support::CaseName());
 
 TEST_F(ScriptRunnerTest, HandlerSeesFileAndLineOfTheFailingStatement)
 {
@@ -405,16 +399,10 @@ TEST_F(ScriptRunnerTest, StatementHookRunsBeforeEachStatement)
     EXPECT_EQ(lines, (std::vector<qsizetype>{1, 2, 5}));
 }
 
-struct AutoDdlCase {
-    const char* name;
+struct AutoDdlCase : testing_support::NamedCase {
     QByteArray setting;
     bool tableStays;
 };
-
-void PrintTo(const AutoDdlCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ScriptRunnerAutoDdlTest : public ScriptRunnerTest, public testing::WithParamInterface<AutoDdlCase> {};
 
@@ -429,10 +417,10 @@ TEST_P(ScriptRunnerAutoDdlTest, DefinitionsCommitAtOnceUnlessAutoDdlIsOff)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, ScriptRunnerAutoDdlTest,
-                         testing::Values(AutoDdlCase{"Default", "", true},
-                                         AutoDdlCase{"On", "SET AUTODDL ON;\n", true},
-                                         AutoDdlCase{"Off", "SET AUTODDL OFF;\n", false}),
-                         [](const testing::TestParamInfo<AutoDdlCase>& info) { return std::string(info.param.name); });
+                         testing::Values(AutoDdlCase{"AutoDdlByDefault", "", true},
+                                         AutoDdlCase{"AutoDdlOn", "SET AUTODDL ON;\n", true},
+                                         AutoDdlCase{"AutoDdlOff", "SET AUTODDL OFF;\n", false}),
+                         testing_support::CaseName());
 
 TEST_F(ScriptRunnerTest, AutoDdlOffCommitsDefinitionsWithTheRunnersCommit)
 {
@@ -499,17 +487,11 @@ TEST_F(ScriptRunnerTest, UnclosedCommentEndsTheScriptSilently)
     EXPECT_EQ(rowsOfT("a.fdb"), Rows{"1|x"});
 }
 
-struct EndCase {
-    const char* name;
+struct EndCase : testing_support::NamedCase {
     QByteArray tail;
     const char* error;
     QByteArray statement;
 };
-
-void PrintTo(const EndCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ScriptRunnerEndTest : public ScriptRunnerTest, public testing::WithParamInterface<EndCase> {};
 
@@ -532,7 +514,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "Texto entre aspas não fechado no fim do script", "INSERT INTO T VALUES (2, 'y);"},
                     EndCase{"OddTerminatorMissing", "SET TERM !! ;\nINSERT INTO T VALUES (2, 'y');\n",
                             "Comando sem o terminador \"!!\" no fim do script", "INSERT INTO T VALUES (2, 'y');"}),
-    [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST_F(ScriptRunnerTest, EachScriptStartsWithTheRunnersTerminator)
 {
@@ -577,16 +559,10 @@ TEST_F(ScriptRunnerTest, InputOfAMissingFileIsReported)
     EXPECT_EQ(rowsOfT("a.fdb"), Rows{"1|x"});
 }
 
-struct RecursionCase {
-    const char* name;
+struct RecursionCase : testing_support::NamedCase {
     bool goOn;
     Rows rows;
 };
-
-void PrintTo(const RecursionCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ScriptRunnerRecursionTest : public ScriptRunnerTest, public testing::WithParamInterface<RecursionCase> {};
 
@@ -604,9 +580,9 @@ TEST_P(ScriptRunnerRecursionTest, InputOfItselfStopsAtTheDepthLimit)
 
 // One level per INPUT up to the limit; answering No stops every level.
 INSTANTIATE_TEST_SUITE_P(Answers, ScriptRunnerRecursionTest,
-                         testing::Values(RecursionCase{"Yes", true, {"1|16", "2|16"}},
-                                         RecursionCase{"No", false, {"1|16"}}),
-                         [](const testing::TestParamInfo<RecursionCase>& info) { return std::string(info.param.name); });
+                         testing::Values(RecursionCase{"YesGoesOn", true, {"1|16", "2|16"}},
+                                         RecursionCase{"NoStops", false, {"1|16"}}),
+                         testing_support::CaseName());
 
 // ---- loading ----
 
@@ -708,16 +684,10 @@ Rows snapshot(const QString& database)
     return all;
 }
 
-struct IsqlCase {
-    const char* name;
+struct IsqlCase : testing_support::NamedCase {
     QByteArray script; // %DB% stands for the database file
     std::size_t minimumRows;
 };
-
-void PrintTo(const IsqlCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ScriptRunnerIsqlTest : public ScriptRunnerTest, public testing::WithParamInterface<IsqlCase> {};
 
@@ -794,6 +764,6 @@ const QByteArray kDialectOneScript =
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptRunnerIsqlTest,
                          testing::Values(IsqlCase{"UpdateScript", kUpdateScript, 12},
                                          IsqlCase{"DialectOne", kDialectOneScript, 5}),
-                         [](const testing::TestParamInfo<IsqlCase>& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 } // namespace

@@ -2,13 +2,13 @@
 #include "fb/script/ScriptCommand.h"
 #include "fb/script/ScriptPassword.h"
 #include "fb/script/ScriptSplitter.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
 #include <QList>
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,19 +44,13 @@ Split split(const QByteArray& script)
     }
 }
 
-struct SplitCase {
-    const char* name;
+struct SplitCase : testing_support::NamedCase {
     QByteArray script;
     std::vector<std::string> statements;
     Piece last = Piece::End;
     std::string lastText = {};
     std::vector<qsizetype> lines = {}; // empty: not checked
 };
-
-void PrintTo(const SplitCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ScriptSplitterTest : public testing::TestWithParam<SplitCase> {};
 
@@ -85,19 +79,19 @@ const QByteArray kProcedureScript = "CREATE TABLE T (A INTEGER);\n"
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptSplitterTest,
     testing::Values(
-        SplitCase{"plain", "select 1 from a;\nselect 2 from b;\n", {"select 1 from a", "select 2 from b"}},
-        SplitCase{"terminator_in_string", "insert into t values ('x;y');b;", {"insert into t values ('x;y')", "b"}},
-        SplitCase{"doubled_quote_in_string", "insert into t values ('it''s;here');b;",
+        SplitCase{"Plain", "select 1 from a;\nselect 2 from b;\n", {"select 1 from a", "select 2 from b"}},
+        SplitCase{"TerminatorInString", "insert into t values ('x;y');b;", {"insert into t values ('x;y')", "b"}},
+        SplitCase{"DoubledQuoteInString", "insert into t values ('it''s;here');b;",
                   {"insert into t values ('it''s;here')", "b"}},
-        SplitCase{"terminator_in_quoted_identifier", "select \"a;b\" from t;c;", {"select \"a;b\" from t", "c"}},
-        SplitCase{"doubled_double_quote", "select \"a\"\";b\" from t;c;", {"select \"a\"\";b\" from t", "c"}},
-        SplitCase{"terminator_in_block_comment", "a /* ; 'x */ b;c;", {"a /* ; 'x */ b", "c"}},
-        SplitCase{"terminator_in_line_comment", "a -- ; it's\nb;c;", {"a -- ; it's\nb", "c"}},
-        SplitCase{"comment_markers_in_string", "select '/*', '--' from x;b;", {"select '/*', '--' from x", "b"}},
-        SplitCase{"minus_and_slash_are_operators", "select 4-2/1 from x;", {"select 4-2/1 from x"}},
-        SplitCase{"empty_statements_skipped", ";;a;; ;\n;b;", {"a", "b"}},
-        SplitCase{"comment_only_statements_skipped", "/* c */;-- x;\n;a;", {"a"}},
-        SplitCase{"set_term_around_procedure",
+        SplitCase{"TerminatorInQuotedIdentifier", "select \"a;b\" from t;c;", {"select \"a;b\" from t", "c"}},
+        SplitCase{"DoubledDoubleQuote", "select \"a\"\";b\" from t;c;", {"select \"a\"\";b\" from t", "c"}},
+        SplitCase{"TerminatorInBlockComment", "a /* ; 'x */ b;c;", {"a /* ; 'x */ b", "c"}},
+        SplitCase{"TerminatorInLineComment", "a -- ; it's\nb;c;", {"a -- ; it's\nb", "c"}},
+        SplitCase{"CommentMarkersInString", "select '/*', '--' from x;b;", {"select '/*', '--' from x", "b"}},
+        SplitCase{"MinusAndSlashAreOperators", "select 4-2/1 from x;", {"select 4-2/1 from x"}},
+        SplitCase{"EmptyStatementsSkipped", ";;a;; ;\n;b;", {"a", "b"}},
+        SplitCase{"CommentOnlyStatementsSkipped", "/* c */;-- x;\n;a;", {"a"}},
+        SplitCase{"SetTermAroundProcedure",
                   kProcedureScript,
                   {"CREATE TABLE T (A INTEGER)",
                    "CREATE PROCEDURE P AS\nBEGIN\n  INSERT INTO T VALUES (1);\n  INSERT INTO T VALUES (2);\nEND",
@@ -105,55 +99,55 @@ INSTANTIATE_TEST_SUITE_P(
                   Piece::End,
                   "",
                   {1, 3, 9}},
-        SplitCase{"set_term_any_case_after_comment", "/* c */ set   Term !! ;a;b!!\n-- x\nSET TERM ; !!c;",
+        SplitCase{"SetTermAnyCaseAfterComment", "/* c */ set   Term !! ;a;b!!\n-- x\nSET TERM ; !!c;",
                   {"a;b", "c"}},
-        SplitCase{"set_terminator_long_form", "SET TERMINATOR # ;a;b#", {"a;b"}},
-        SplitCase{"set_term_adjacent_terminator", "set term ^;a^set term ;^b;", {"a", "b"}},
-        SplitCase{"set_term_takes_first_word", "set term x y;a x", {"a"}},
-        SplitCase{"set_term_without_terminator_keeps_semicolon", "set term;a;", {"a"}},
+        SplitCase{"SetTerminatorLongForm", "SET TERMINATOR # ;a;b#", {"a;b"}},
+        SplitCase{"SetTermAdjacentTerminator", "set term ^;a^set term ;^b;", {"a", "b"}},
+        SplitCase{"SetTermTakesFirstWord", "set term x y;a x", {"a"}},
+        SplitCase{"SetTermWithoutTerminatorKeepsSemicolon", "set term;a;", {"a"}},
         // "set term ^;" read while "^" is in force ends at the "^": a SET TERM
         // naming no terminator, which brings ";" back, as in isql.
-        SplitCase{"set_term_repeated_brings_semicolon_back", "set term ^;\ninsert a^\nset term ^;\ninsert b;\nc;",
+        SplitCase{"SetTermTwiceResetsTerminator", "set term ^;\ninsert a^\nset term ^;\ninsert b;\nc;",
                   {"insert a", "insert b", "c"}},
-        SplitCase{"word_terminator", "set term GO ;a GO b GO", {"a", "b"}},
-        SplitCase{"lf_lines", "a;\nb;\n\nc;", {"a", "b", "c"}, Piece::End, "", {1, 2, 4}},
-        SplitCase{"cr_lines", "a;\rb;\r\rc;", {"a", "b", "c"}, Piece::End, "", {1, 2, 4}},
-        SplitCase{"crlf_lines", "a;\r\nb;\r\n\r\nc;", {"a", "b", "c"}, Piece::End, "", {1, 2, 4}},
-        SplitCase{"line_comment_ends_at_cr", "a -- c;\rb;", {"a -- c;\nb"}},
-        SplitCase{"line_comment_ends_at_crlf", "a -- c;\r\nb;", {"a -- c;\nb"}},
-        SplitCase{"lines_counted_inside_strings_and_comments", "a '\r\n\n';/*\r\r*/b;", {"a '\n\n'", "b"},
+        SplitCase{"WordTerminator", "set term GO ;a GO b GO", {"a", "b"}},
+        SplitCase{"LfLines", "a;\nb;\n\nc;", {"a", "b", "c"}, Piece::End, "", {1, 2, 4}},
+        SplitCase{"CrLines", "a;\rb;\r\rc;", {"a", "b", "c"}, Piece::End, "", {1, 2, 4}},
+        SplitCase{"CrLfLines", "a;\r\nb;\r\n\r\nc;", {"a", "b", "c"}, Piece::End, "", {1, 2, 4}},
+        SplitCase{"LineCommentEndsAtCr", "a -- c;\rb;", {"a -- c;\nb"}},
+        SplitCase{"LineCommentEndsAtCrLf", "a -- c;\r\nb;", {"a -- c;\nb"}},
+        SplitCase{"LinesCountedInStringsAndComments", "a '\r\n\n';/*\r\r*/b;", {"a '\n\n'", "b"},
                   Piece::End, "", {1, 5}},
         // Scripts written on Windows: inside a statement, literals and
         // procedure sources get LF line ends, as isql stores them.
-        SplitCase{"crlf_inside_literal_and_source_becomes_lf",
+        SplitCase{"CrLfInLiteralAndSourceBecomesLf",
                   "insert into t values ('a\r\nb');\r\nset term ^ ;\r\ncreate procedure p as\r\nbegin\r\n  exit;\r\nend^\r\n",
                   {"insert into t values ('a\nb')", "create procedure p as\nbegin\n  exit;\nend"}},
         // The comments in front of a statement are not part of it: the
         // statement starts (and its line is counted) at its first word.
-        SplitCase{"leading_comments_are_not_part_of_the_statement",
+        SplitCase{"LeadingCommentsLeftOut",
                   "a;\n/*\n * licence\n * text\n */\n-- more\nDECLARE EXTERNAL FUNCTION f -- x\n  RETURNS INTEGER;",
                   {"a", "DECLARE EXTERNAL FUNCTION f -- x\n  RETURNS INTEGER"},
                   Piece::End,
                   "",
                   {1, 7}},
-        SplitCase{"q_string_braces", "insert into t values (1, q'{O'Brien; x}');b;",
+        SplitCase{"QStringBraces", "insert into t values (1, q'{O'Brien; x}');b;",
                   {"insert into t values (1, q'{O'Brien; x}')", "b"}},
-        SplitCase{"q_string_other_delimiters", "select q'(a;')', Q'[b;']', q'<c;'>', q'!d;'!' from x;b;",
+        SplitCase{"QStringOtherDelimiters", "select q'(a;')', Q'[b;']', q'<c;'>', q'!d;'!' from x;b;",
                   {"select q'(a;')', Q'[b;']', q'<c;'>', q'!d;'!' from x", "b"}},
-        SplitCase{"q_after_a_word_is_no_q_string", "select seq'a;b' from x;c;", {"select seq'a;b' from x", "c"}},
-        SplitCase{"unterminated_q_string", "a;select q'{x;'", {"a"}, Piece::UnterminatedString, "select q'{x;'"},
-        SplitCase{"trailing_comment", "a;\n-- the end", {"a"}},
-        SplitCase{"unclosed_comment_ends_text", "a;/* x; b;", {"a"}, Piece::UnclosedComment},
-        SplitCase{"unclosed_comment_after_statement_text", "a;b /* x;", {"a"}, Piece::MissingTerminator, "b"},
-        SplitCase{"unterminated_string", "a;insert 'x;\nb;", {"a"}, Piece::UnterminatedString, "insert 'x;\nb;"},
-        SplitCase{"unterminated_identifier", "a;select \"x;", {"a"}, Piece::UnterminatedString, "select \"x;"},
-        SplitCase{"missing_terminator", "a;\nb\n", {"a"}, Piece::MissingTerminator, "b"},
-        SplitCase{"missing_terminator_after_set_term", "set term ^;a^b;", {"a"}, Piece::MissingTerminator, "b;"},
-        SplitCase{"binary_bytes", QByteArray("\x00\x01\xff;b\x80;", 7),
+        SplitCase{"QAfterAWordIsNoQString", "select seq'a;b' from x;c;", {"select seq'a;b' from x", "c"}},
+        SplitCase{"UnterminatedQString", "a;select q'{x;'", {"a"}, Piece::UnterminatedString, "select q'{x;'"},
+        SplitCase{"TrailingComment", "a;\n-- the end", {"a"}},
+        SplitCase{"UnclosedCommentEndsText", "a;/* x; b;", {"a"}, Piece::UnclosedComment},
+        SplitCase{"UnclosedCommentAfterStatementText", "a;b /* x;", {"a"}, Piece::MissingTerminator, "b"},
+        SplitCase{"UnterminatedString", "a;insert 'x;\nb;", {"a"}, Piece::UnterminatedString, "insert 'x;\nb;"},
+        SplitCase{"UnterminatedIdentifier", "a;select \"x;", {"a"}, Piece::UnterminatedString, "select \"x;"},
+        SplitCase{"MissingTerminator", "a;\nb\n", {"a"}, Piece::MissingTerminator, "b"},
+        SplitCase{"MissingTerminatorAfterSetTerm", "set term ^;a^b;", {"a"}, Piece::MissingTerminator, "b;"},
+        SplitCase{"BinaryBytes", QByteArray("\x00\x01\xff;b\x80;", 7),
                   {std::string("\x00\x01\xff", 3), "b\x80"}},
-        SplitCase{"empty_script", "", {}},
-        SplitCase{"blank_script", " \r\n\t ", {}}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
+        SplitCase{"EmptyScript", "", {}},
+        SplitCase{"BlankScript", " \r\n\t ", {}}),
+    testing_support::CaseName());
 
 TEST(ScriptSplitterTerminator, StartsWithTheGivenTerminatorAndKeepsSetTerm)
 {
@@ -202,8 +196,7 @@ TEST(ScriptSplitterLines, DataLinesFollowTheStatementAndStatementsGoOnAfterThem)
 
 // ---- statement kinds ----
 
-struct CommandCase {
-    const char* name;
+struct CommandCase : testing_support::NamedCase {
     QByteArray statement;
     ScriptCommand::Kind kind;
     QByteArray database = {};
@@ -212,11 +205,6 @@ struct CommandCase {
     QByteArray role = {};
     QByteArray value = {};
 };
-
-void PrintTo(const CommandCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ScriptCommandTest : public testing::TestWithParam<CommandCase> {};
 
@@ -239,70 +227,64 @@ using K = ScriptCommand::Kind;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptCommandTest,
     testing::Values(
-        CommandCase{"connect_full", "CONNECT 'c:\\db\\a.fdb' USER 'SYSDBA' PASSWORD 'masterkey' ROLE 'R1'",
+        CommandCase{"ConnectFull", "CONNECT 'c:\\db\\a.fdb' USER 'SYSDBA' PASSWORD 'masterkey' ROLE 'R1'",
                     K::Connect, "c:\\db\\a.fdb", "SYSDBA", "masterkey", "R1"},
-        CommandCase{"connect_lower_unquoted", "connect /data/a.fdb user sysdba password 'x''y'", K::Connect,
+        CommandCase{"ConnectLowerUnquoted", "connect /data/a.fdb user sysdba password 'x''y'", K::Connect,
                     "/data/a.fdb", "sysdba", "x'y"},
-        CommandCase{"connect_quoted_role_keeps_quotes", "Connect 'h:/a' role \"Mixed\" cache 100", K::Connect,
+        CommandCase{"ConnectQuotedRoleKeepsQuotes", "Connect 'h:/a' role \"Mixed\" cache 100", K::Connect,
                     "h:/a", "", "", "\"Mixed\""},
-        CommandCase{"connect_after_comment", "/* c */ -- x\nCONNECT 'a'", K::Connect, "a"},
-        CommandCase{"connect_without_database", "CONNECT", K::Invalid},
-        CommandCase{"connect_unknown_clause", "CONNECT 'a' FOO 'b'", K::Invalid},
-        CommandCase{"create_database", "create database '/x.fdb' user 'SYSDBA' password 'p' page_size 8192",
+        CommandCase{"ConnectAfterComment", "/* c */ -- x\nCONNECT 'a'", K::Connect, "a"},
+        CommandCase{"ConnectWithoutDatabase", "CONNECT", K::Invalid},
+        CommandCase{"ConnectUnknownClause", "CONNECT 'a' FOO 'b'", K::Invalid},
+        CommandCase{"CreateDatabase", "create database '/x.fdb' user 'SYSDBA' password 'p' page_size 8192",
                     K::CreateDatabase, "/x.fdb", "SYSDBA", "p"},
-        CommandCase{"create_schema", "CREATE SCHEMA 'y.fdb' DEFAULT CHARACTER SET WIN1252", K::CreateDatabase,
+        CommandCase{"CreateSchema", "CREATE SCHEMA 'y.fdb' DEFAULT CHARACTER SET WIN1252", K::CreateDatabase,
                     "y.fdb"},
-        CommandCase{"create_table", "CREATE TABLE T (A INTEGER)", K::Sql},
-        CommandCase{"drop_database", "drop database", K::DropDatabase},
-        CommandCase{"drop_table", "DROP TABLE T", K::Sql},
-        CommandCase{"commit", "COMMIT", K::Commit},
-        CommandCase{"commit_work", "commit work", K::Commit},
-        CommandCase{"commit_bad", "COMMIT NOW", K::Invalid},
-        CommandCase{"rollback", "Rollback Work", K::Rollback},
-        CommandCase{"rollback_to_savepoint", "ROLLBACK TO SAVEPOINT S1", K::Sql},
-        CommandCase{"rollback_work_to", "ROLLBACK WORK TO S1", K::Sql},
-        CommandCase{"savepoint", "SAVEPOINT S1", K::Sql},
-        CommandCase{"reconnect", "RECONNECT", K::Reconnect},
-        CommandCase{"set_transaction", "SET TRANSACTION READ COMMITTED", K::SetTransaction},
-        CommandCase{"set_dialect", "set sql dialect 1", K::SetDialect},
-        CommandCase{"set_dialect_bad", "SET SQL DIALECT 4", K::Invalid},
-        CommandCase{"set_autoddl_off", "SET AUTODDL OFF", K::SetAutoDdl},
-        CommandCase{"set_auto_abbreviated", "set auto on", K::SetAutoDdl},
-        CommandCase{"set_names", "SET NAMES WIN1252", K::SetNames, {}, {}, {}, {}, "WIN1252"},
-        CommandCase{"set_bail_on", "SET BAIL ON", K::SetBail},
-        CommandCase{"set_bail_bad", "SET BAIL MAYBE", K::Invalid},
-        CommandCase{"set_planonly", "set planonly", K::SetPlanOnly},
-        CommandCase{"set_plan_is_display_only", "SET PLAN ON", K::Ignored},
-        CommandCase{"set_bulk_insert", "SET BULK_INSERT INSERT INTO T VALUES (?, ?)", K::BulkInsert, {}, {}, {}, {},
+        CommandCase{"CreateTable", "CREATE TABLE T (A INTEGER)", K::Sql},
+        CommandCase{"DropDatabase", "drop database", K::DropDatabase},
+        CommandCase{"DropTable", "DROP TABLE T", K::Sql},
+        CommandCase{"Commit", "COMMIT", K::Commit},
+        CommandCase{"CommitWork", "commit work", K::Commit},
+        CommandCase{"CommitWithUnknownWord", "COMMIT NOW", K::Invalid},
+        CommandCase{"Rollback", "Rollback Work", K::Rollback},
+        CommandCase{"RollbackToSavepoint", "ROLLBACK TO SAVEPOINT S1", K::Sql},
+        CommandCase{"RollbackWorkTo", "ROLLBACK WORK TO S1", K::Sql},
+        CommandCase{"Savepoint", "SAVEPOINT S1", K::Sql},
+        CommandCase{"Reconnect", "RECONNECT", K::Reconnect},
+        CommandCase{"SetTransaction", "SET TRANSACTION READ COMMITTED", K::SetTransaction},
+        CommandCase{"SetDialect", "set sql dialect 1", K::SetDialect},
+        CommandCase{"SetDialectOutOfRange", "SET SQL DIALECT 4", K::Invalid},
+        CommandCase{"SetAutoDdlOff", "SET AUTODDL OFF", K::SetAutoDdl},
+        CommandCase{"SetAutoAbbreviated", "set auto on", K::SetAutoDdl},
+        CommandCase{"SetNames", "SET NAMES WIN1252", K::SetNames, {}, {}, {}, {}, "WIN1252"},
+        CommandCase{"SetBailOn", "SET BAIL ON", K::SetBail},
+        CommandCase{"SetBailUnknownValue", "SET BAIL MAYBE", K::Invalid},
+        CommandCase{"SetPlanOnly", "set planonly", K::SetPlanOnly},
+        CommandCase{"SetPlanIgnored", "SET PLAN ON", K::Ignored},
+        CommandCase{"SetBulkInsert", "SET BULK_INSERT INSERT INTO T VALUES (?, ?)", K::BulkInsert, {}, {}, {}, {},
                     "INSERT INTO T VALUES (?, ?)"},
-        CommandCase{"set_bulk_insert_without_statement", "SET BULK_INSERT", K::Invalid},
-        CommandCase{"set_statistics_on", "SET STATISTICS ON", K::Ignored},
-        CommandCase{"set_statistics_index", "SET STATISTICS INDEX IDX1", K::Sql},
-        CommandCase{"set_generator", "SET GENERATOR G TO 5", K::Sql},
-        CommandCase{"set_list", "SET LIST ON", K::Ignored},
-        CommandCase{"set_unknown", "SET ROLE R1", K::Sql},
-        CommandCase{"input_quoted", "INPUT 'sub/a b.sql'", K::Input, {}, {}, {}, {}, "sub/a b.sql"},
-        CommandCase{"input_unquoted", "input other.sql", K::Input, {}, {}, {}, {}, "other.sql"},
-        CommandCase{"input_without_file", "INPUT", K::Invalid},
-        CommandCase{"exit", "EXIT", K::Exit},
-        CommandCase{"quit", "quit", K::Quit},
-        CommandCase{"show", "SHOW TABLES", K::Ignored},
-        CommandCase{"insert", "INSERT INTO T VALUES (1)", K::Sql},
-        CommandCase{"unknown_word", "RECREATE TABLE T (A INTEGER)", K::Sql},
-        CommandCase{"not_a_word", "(select 1 from rdb$database)", K::Sql}),
-    [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
+        CommandCase{"SetBulkInsertWithoutStatement", "SET BULK_INSERT", K::Invalid},
+        CommandCase{"SetStatisticsOn", "SET STATISTICS ON", K::Ignored},
+        CommandCase{"SetStatisticsIndex", "SET STATISTICS INDEX IDX1", K::Sql},
+        CommandCase{"SetGenerator", "SET GENERATOR G TO 5", K::Sql},
+        CommandCase{"SetList", "SET LIST ON", K::Ignored},
+        CommandCase{"UnknownSetGoesToTheDatabase", "SET ROLE R1", K::Sql},
+        CommandCase{"InputQuoted", "INPUT 'sub/a b.sql'", K::Input, {}, {}, {}, {}, "sub/a b.sql"},
+        CommandCase{"InputUnquoted", "input other.sql", K::Input, {}, {}, {}, {}, "other.sql"},
+        CommandCase{"InputWithoutFile", "INPUT", K::Invalid},
+        CommandCase{"Exit", "EXIT", K::Exit},
+        CommandCase{"Quit", "quit", K::Quit},
+        CommandCase{"ShowIgnored", "SHOW TABLES", K::Ignored},
+        CommandCase{"Insert", "INSERT INTO T VALUES (1)", K::Sql},
+        CommandCase{"UnknownWord", "RECREATE TABLE T (A INTEGER)", K::Sql},
+        CommandCase{"NotAWord", "(select 1 from rdb$database)", K::Sql}),
+    testing_support::CaseName());
 
-struct SwitchCase {
-    const char* name;
+struct SwitchCase : testing_support::NamedCase {
     QByteArray statement;
     bool toggle;
     bool on;
 };
-
-void PrintTo(const SwitchCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ScriptSwitchTest : public testing::TestWithParam<SwitchCase> {};
 
@@ -314,23 +296,17 @@ TEST_P(ScriptSwitchTest, ReadsOnOffOrToggle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScriptSwitchTest,
-                         testing::Values(SwitchCase{"bail_on", "set bail on", false, true},
-                                         SwitchCase{"bail_off", "SET BAIL OFF", false, false},
-                                         SwitchCase{"planonly_toggle", "SET PLANONLY", true, false},
-                                         SwitchCase{"autoddl_on", "SET AUTODDL ON", false, true}),
-                         [](const testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+                         testing::Values(SwitchCase{"BailOn", "set bail on", false, true},
+                                         SwitchCase{"BailOff", "SET BAIL OFF", false, false},
+                                         SwitchCase{"PlanOnlyToggles", "SET PLANONLY", true, false},
+                                         SwitchCase{"AutoDdlOn", "SET AUTODDL ON", false, true}),
+                         testing_support::CaseName());
 
-struct CreateDatabaseCase {
-    const char* name;
+struct CreateDatabaseCase : testing_support::NamedCase {
     QByteArray statement;
     QByteArray beforeClauses; // the text up to the end of the database name
     bool setsNames;
 };
-
-void PrintTo(const CreateDatabaseCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ScriptCreateDatabaseTest : public testing::TestWithParam<CreateDatabaseCase> {};
 
@@ -344,16 +320,15 @@ TEST_P(ScriptCreateDatabaseTest, KnowsWhereTheNameEndsAndWhetherItSetsNames)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptCreateDatabaseTest,
-    testing::Values(CreateDatabaseCase{"quoted", "CREATE DATABASE 'a b.fdb' PAGE_SIZE 8192", "CREATE DATABASE 'a b.fdb'", false},
-                    CreateDatabaseCase{"unquoted", "create schema /x/y.fdb", "create schema /x/y.fdb", false},
-                    CreateDatabaseCase{"own_set_names", "CREATE DATABASE 'a' USER 'U' SET NAMES 'WIN1252'",
+    testing::Values(CreateDatabaseCase{"Quoted", "CREATE DATABASE 'a b.fdb' PAGE_SIZE 8192", "CREATE DATABASE 'a b.fdb'", false},
+                    CreateDatabaseCase{"Unquoted", "create schema /x/y.fdb", "create schema /x/y.fdb", false},
+                    CreateDatabaseCase{"OwnSetNames", "CREATE DATABASE 'a' USER 'U' SET NAMES 'WIN1252'",
                                        "CREATE DATABASE 'a'", true}),
-    [](const testing::TestParamInfo<CreateDatabaseCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // ---- SET BULK_INSERT data lines ----
 
-struct BulkCase {
-    const char* name;
+struct BulkCase : testing_support::NamedCase {
     QByteArray line;
     QList<QByteArray> more; // lines after it
     int columns;
@@ -361,11 +336,6 @@ struct BulkCase {
     std::vector<std::optional<QByteArray>> values = {};
     int linesTaken = 0;
 };
-
-void PrintTo(const BulkCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class BulkInsertRowTest : public testing::TestWithParam<BulkCase> {};
 
@@ -392,36 +362,30 @@ using B = fb::BulkInsertRow::Kind;
 INSTANTIATE_TEST_SUITE_P(
     Cases, BulkInsertRowTest,
     testing::Values(
-        BulkCase{"row", "(1,'one')", {}, 2, B::Row, {"1", "one"}},
-        BulkCase{"blanks_and_bare_words", "  ( 3 , two , 2024-3-4 )", {}, 3, B::Row, {"3", "two", "2024-3-4"}},
-        BulkCase{"null_and_doubled_quote", "(NULL, 'it''s', null, 'NULL')", {}, 4, B::Row,
+        BulkCase{"PlainRow", "(1,'one')", {}, 2, B::Row, {"1", "one"}},
+        BulkCase{"BlanksAndBareWords", "  ( 3 , two , 2024-3-4 )", {}, 3, B::Row, {"3", "two", "2024-3-4"}},
+        BulkCase{"NullAndDoubledQuote", "(NULL, 'it''s', null, 'NULL')", {}, 4, B::Row,
                  {std::nullopt, "it's", std::nullopt, "NULL"}},
-        BulkCase{"text_after_the_row_ignored", "(4,'x'); garbage", {}, 2, B::Row, {"4", "x"}},
-        BulkCase{"quoted_value_over_lines", "(2, 'multi", {"line')"}, 2, B::Row, {"2", "multi\nline"}, 1},
-        BulkCase{"continuation", "(1, +++", {"'two')"}, 2, B::Row, {"1", "two"}, 1},
-        BulkCase{"comment", "-- a comment (1)", {}, 1, B::Skip},
-        BulkCase{"commit", "commit work", {}, 1, B::Commit},
-        BulkCase{"stop", "stop", {}, 1, B::End},
-        BulkCase{"empty_line", "", {}, 1, B::End},
-        BulkCase{"too_few_values", "(1)", {}, 2, B::Malformed},
-        BulkCase{"too_many_values", "(1, 2, 3)", {}, 2, B::Malformed},
-        BulkCase{"empty_bare_value", "(1, , 3)", {}, 3, B::Malformed},
-        BulkCase{"unclosed_quote_at_the_end", "(1, 'open", {}, 2, B::Malformed},
-        BulkCase{"continuation_at_the_end", "(1, +++", {}, 2, B::Malformed}),
-    [](const testing::TestParamInfo<BulkCase>& info) { return std::string(info.param.name); });
+        BulkCase{"TextAfterTheRowIgnored", "(4,'x'); garbage", {}, 2, B::Row, {"4", "x"}},
+        BulkCase{"QuotedValueOverLines", "(2, 'multi", {"line')"}, 2, B::Row, {"2", "multi\nline"}, 1},
+        BulkCase{"Continuation", "(1, +++", {"'two')"}, 2, B::Row, {"1", "two"}, 1},
+        BulkCase{"CommentSkipped", "-- a comment (1)", {}, 1, B::Skip},
+        BulkCase{"Commit", "commit work", {}, 1, B::Commit},
+        BulkCase{"Stop", "stop", {}, 1, B::End},
+        BulkCase{"EmptyLineEnds", "", {}, 1, B::End},
+        BulkCase{"TooFewValues", "(1)", {}, 2, B::Malformed},
+        BulkCase{"TooManyValues", "(1, 2, 3)", {}, 2, B::Malformed},
+        BulkCase{"EmptyBareValue", "(1, , 3)", {}, 3, B::Malformed},
+        BulkCase{"UnclosedQuoteAtTheEnd", "(1, 'open", {}, 2, B::Malformed},
+        BulkCase{"ContinuationAtTheEnd", "(1, +++", {}, 2, B::Malformed}),
+    testing_support::CaseName());
 
 // ---- password masking ----
 
-struct MaskCase {
-    const char* name;
+struct MaskCase : testing_support::NamedCase {
     QByteArray statement;
     QByteArray masked;
 };
-
-void PrintTo(const MaskCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ScriptPasswordTest : public testing::TestWithParam<MaskCase> {};
 
@@ -433,21 +397,21 @@ TEST_P(ScriptPasswordTest, MasksTheValueAfterPassword)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptPasswordTest,
     testing::Values(
-        MaskCase{"connect", "CONNECT 'a.fdb' USER 'SYSDBA' PASSWORD 'masterkey'",
+        MaskCase{"Connect", "CONNECT 'a.fdb' USER 'SYSDBA' PASSWORD 'masterkey'",
                  "CONNECT 'a.fdb' USER 'SYSDBA' PASSWORD '********'"},
-        MaskCase{"lower_case_then_role", "connect 'a' password \"pw\" role 'R'", "connect 'a' password \"********\" role 'R'"},
-        MaskCase{"unquoted", "CONNECT a.fdb PASSWORD secret USER x", "CONNECT a.fdb PASSWORD ******** USER x"},
-        MaskCase{"doubled_quote", "CONNECT 'a' PASSWORD 'it''s' USER 'u'", "CONNECT 'a' PASSWORD '********' USER 'u'"},
-        MaskCase{"create_database", "CREATE DATABASE 'x' USER 'S' PASSWORD 'p1' PAGE_SIZE 8192",
+        MaskCase{"LowerCaseThenRole", "connect 'a' password \"pw\" role 'R'", "connect 'a' password \"********\" role 'R'"},
+        MaskCase{"Unquoted", "CONNECT a.fdb PASSWORD secret USER x", "CONNECT a.fdb PASSWORD ******** USER x"},
+        MaskCase{"DoubledQuote", "CONNECT 'a' PASSWORD 'it''s' USER 'u'", "CONNECT 'a' PASSWORD '********' USER 'u'"},
+        MaskCase{"CreateDatabase", "CREATE DATABASE 'x' USER 'S' PASSWORD 'p1' PAGE_SIZE 8192",
                  "CREATE DATABASE 'x' USER 'S' PASSWORD '********' PAGE_SIZE 8192"},
-        MaskCase{"create_user", "CREATE USER BOB PASSWORD 'b0b'", "CREATE USER BOB PASSWORD '********'"},
-        MaskCase{"comment_between", "CONNECT 'a' PASSWORD /* x */ 'pw'", "CONNECT 'a' PASSWORD /* x */ '********'"},
-        MaskCase{"unterminated", "CONNECT 'a' PASSWORD 'pw", "CONNECT 'a' PASSWORD '********"},
-        MaskCase{"word_in_string_untouched", "INSERT INTO T VALUES ('PASSWORD x')", "INSERT INTO T VALUES ('PASSWORD x')"},
-        MaskCase{"column_named_password", "INSERT INTO T (PASSWORD, A) VALUES (1, 2)",
+        MaskCase{"CreateUser", "CREATE USER BOB PASSWORD 'b0b'", "CREATE USER BOB PASSWORD '********'"},
+        MaskCase{"CommentBetween", "CONNECT 'a' PASSWORD /* x */ 'pw'", "CONNECT 'a' PASSWORD /* x */ '********'"},
+        MaskCase{"Unterminated", "CONNECT 'a' PASSWORD 'pw", "CONNECT 'a' PASSWORD '********"},
+        MaskCase{"WordInStringUntouched", "INSERT INTO T VALUES ('PASSWORD x')", "INSERT INTO T VALUES ('PASSWORD x')"},
+        MaskCase{"ColumnNamedPassword", "INSERT INTO T (PASSWORD, A) VALUES (1, 2)",
                  "INSERT INTO T (PASSWORD, A) VALUES (1, 2)"},
-        MaskCase{"q_string", "CREATE USER BOB PASSWORD q'{it's}'", "CREATE USER BOB PASSWORD '********'"},
-        MaskCase{"no_password", "CONNECT 'a' USER 'u'", "CONNECT 'a' USER 'u'"}),
-    [](const testing::TestParamInfo<MaskCase>& info) { return std::string(info.param.name); });
+        MaskCase{"QStringPassword", "CREATE USER BOB PASSWORD q'{it's}'", "CREATE USER BOB PASSWORD '********'"},
+        MaskCase{"NoPassword", "CONNECT 'a' USER 'u'", "CONNECT 'a' USER 'u'"}),
+    testing_support::CaseName());
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "fb/NamedParameters.h"
 #include "fb/SqlLexer.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,16 +13,10 @@ using fb::SqlLexer;
 
 // ---- the runs of a text ----
 
-struct RunCase {
-    const char* name;
+struct RunCase : testing_support::NamedCase {
     QByteArray text;
     std::vector<std::string> runs; // each run as "<kind>:<bytes>", "!" after an unclosed one
 };
-
-void PrintTo(const RunCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 std::vector<std::string> runsOf(const QByteArray& text)
 {
@@ -48,17 +42,17 @@ TEST_P(SqlLexerRunTest, FindsQuotesAndCommentsAsTheDatabaseDoes)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SqlLexerRunTest,
     testing::Values(
-        RunCase{"quotes", "'a''b'\"c\"", {"quoted:'a''b'", "quoted:\"c\""}},
-        RunCase{"comments", "-- x\r\n/* y */", {"comment:-- x", "blank:\r\n", "comment:/* y */"}},
-        RunCase{"q_strings", "q'{a'}'Q'(b)'q'[c]'q'<d>'q'!e!'",
+        RunCase{"Quotes", "'a''b'\"c\"", {"quoted:'a''b'", "quoted:\"c\""}},
+        RunCase{"Comments", "-- x\r\n/* y */", {"comment:-- x", "blank:\r\n", "comment:/* y */"}},
+        RunCase{"QStrings", "q'{a'}'Q'(b)'q'[c]'q'<d>'q'!e!'",
                 {"quoted:q'{a'}'", "quoted:Q'(b)'", "quoted:q'[c]'", "quoted:q'<d>'", "quoted:q'!e!'"}},
-        RunCase{"q_inside_a_word", "aq'x'", {"other:a", "other:q", "quoted:'x'"}},
-        RunCase{"q_alone", "q ", {"other:q", "blank: "}},
-        RunCase{"unclosed", "'a /* b", {"quoted:'a /* b!"}},
-        RunCase{"unclosed_q_string", "q'{a'", {"quoted:q'{a'!"}},
-        RunCase{"unclosed_comment", "/* a", {"comment:/* a!"}},
-        RunCase{"operators", "4-2/1", {"other:4", "other:-", "other:2", "other:/", "other:1"}}),
-    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+        RunCase{"QInsideAWord", "aq'x'", {"other:a", "other:q", "quoted:'x'"}},
+        RunCase{"QAlone", "q ", {"other:q", "blank: "}},
+        RunCase{"UnclosedString", "'a /* b", {"quoted:'a /* b!"}},
+        RunCase{"UnclosedQString", "q'{a'", {"quoted:q'{a'!"}},
+        RunCase{"UnclosedComment", "/* a", {"comment:/* a!"}},
+        RunCase{"Operators", "4-2/1", {"other:4", "other:-", "other:2", "other:/", "other:1"}}),
+    testing_support::CaseName());
 
 TEST(SqlLexerTokens, QStringIsOneValueWithoutItsDelimiters)
 {
@@ -73,17 +67,11 @@ TEST(SqlLexerTokens, QStringIsOneValueWithoutItsDelimiters)
 
 // ---- named parameters, read with the same lexer ----
 
-struct ParameterCase {
-    const char* name;
+struct ParameterCase : testing_support::NamedCase {
     QByteArray in;
     QByteArray sql;
     QStringList names;
 };
-
-void PrintTo(const ParameterCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class NamedParametersTest : public testing::TestWithParam<ParameterCase> {};
 
@@ -97,11 +85,11 @@ TEST_P(NamedParametersTest, FindsNamesOutsideQuotesAndComments)
 INSTANTIATE_TEST_SUITE_P(
     Cases, NamedParametersTest,
     testing::Values(
-        ParameterCase{"q_string", "WHERE T = q'{it's :no}' AND U = :U", "WHERE T = q'{it's :no}' AND U = ?", {"U"}},
-        ParameterCase{"line_comment_ends_at_cr", "WHERE T = Q'<:no>' -- :no\r AND U = :U",
+        ParameterCase{"ColonInQString", "WHERE T = q'{it's :no}' AND U = :U", "WHERE T = q'{it's :no}' AND U = ?", {"U"}},
+        ParameterCase{"LineCommentEndsAtCr", "WHERE T = Q'<:no>' -- :no\r AND U = :U",
                       "WHERE T = Q'<:no>' -- :no\r AND U = ?", {"U"}},
-        ParameterCase{"adjacent", "SELECT :A||:b FROM T WHERE X = ':'", "SELECT ?||? FROM T WHERE X = ':'", {"A", "B"}},
-        ParameterCase{"unclosed_comment", "SELECT :A /* :B", "SELECT ? /* :B", {"A"}}),
-    [](const testing::TestParamInfo<ParameterCase>& info) { return std::string(info.param.name); });
+        ParameterCase{"Adjacent", "SELECT :A||:b FROM T WHERE X = ':'", "SELECT ?||? FROM T WHERE X = ':'", {"A", "B"}},
+        ParameterCase{"UnclosedComment", "SELECT :A /* :B", "SELECT ? /* :B", {"A"}}),
+    testing_support::CaseName());
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "fb/TransactionOptions.h"
 #include "fb/script/ScriptRunner.h"
 #include "support/IsqlParity.h"
+#include "support/NamedCase.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 
 #include <ibase.h>
 
-#include <ostream>
 
 namespace {
 
@@ -27,16 +27,10 @@ int reportedLockTimeout(Firebird::ITransaction* transaction)
     return int(isc_portable_integer(buffer + 3, short(length)));
 }
 
-struct OptionsCase {
-    const char* name;
+struct OptionsCase : testing_support::NamedCase {
     fb::TransactionOptions options;
     int lockTimeout;
 };
-
-void PrintTo(const OptionsCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class TransactionOptionsTest : public testing::TestWithParam<OptionsCase> {};
 
@@ -59,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OptionsCase{"NoWait", fb::TransactionOptions::noWait(), 0},
                     OptionsCase{"SixtySeconds", fb::TransactionOptions::waitingAtMost(std::chrono::seconds(60)), 60},
                     OptionsCase{"AtLeastOneSecond", fb::TransactionOptions::waitingAtMost(std::chrono::seconds(0)), 1}),
-    [](const testing::TestParamInfo<OptionsCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // A lock held elsewhere longer than the runner waits: after the timeout the
 // statement fails with the database's update-conflict error and is reported
