@@ -175,9 +175,13 @@ void TFrmIrradicao::buildControls()
     LBBreak = new ui::DataLookupList(gbBloco);
     LBBreak->setObjectName(QStringLiteral("LBBreak"));
     LBBreak->setFont(boldOf(LBBreak, 22));
+    // Navy on white while the block filter is on; the disabled look stays the
+    // style's own so an unticked "Bloco" shows a greyed list.
     QPalette navy = LBBreak->palette();
-    navy.setColor(QPalette::Text, QColor(0, 0, 128));
-    navy.setColor(QPalette::Base, Qt::white);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        navy.setColor(group, QPalette::Text, QColor(0, 0, 128));
+        navy.setColor(group, QPalette::Base, Qt::white);
+    }
     LBBreak->setPalette(navy);
     LBBreak->setListSource(dataModule_->DS_Break, QStringLiteral("IRR_BREAK"));
     auto* blockLayout = new QHBoxLayout(gbBloco);
