@@ -135,7 +135,9 @@ TEST_F(SearchWindow, GridsShowBoldTextAndCentredTitles)
     EXPECT_EQ(option.palette.color(QPalette::HighlightedText), QColor(Qt::black));
     EXPECT_EQ(option.palette.color(QPalette::Text), QColor(Qt::black));
     EXPECT_TRUE(window->LBBreak->font().bold());
-    EXPECT_EQ(window->LBBreak->palette().color(QPalette::Text), QColor(0, 0, 128));
+    // Navy while the block filter is on; greyed like any disabled control while it is off.
+    EXPECT_EQ(window->LBBreak->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 128));
+    EXPECT_NE(window->LBBreak->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 128));
 }
 
 TEST_F(SearchWindow, ModeSwitchesReadTheListsAgainAndRebindGridAndBlockList)
