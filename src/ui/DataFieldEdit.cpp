@@ -4,51 +4,38 @@
 
 #include "fb/DataSource.h"
 #include "fb/Dataset.h"
-#include "ui/DatasetGridModel.h"
+#include "ui/DataLink.h"
 
 namespace ui {
 
-DataFieldEdit::DataFieldEdit(QWidget* parent) : QLineEdit(parent)
+DataFieldEdit::DataFieldEdit(QWidget* parent) : QLineEdit(parent), link_(new DataLink(nullptr, this))
 {
     setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
     QPalette grey = palette();
     grey.setColor(QPalette::Base, grey.color(QPalette::Window));
     setPalette(grey);
+    // Opening, closing, posting, cancelling and moving all change the state
+    // or the current row.
+    connect(link_, &DataLink::stateChanged, this, &DataFieldEdit::refresh);
+    connect(link_, &DataLink::currentRowChanged, this, &DataFieldEdit::refresh);
 }
 
 void DataFieldEdit::setDataField(fb::DataSource* source, const QString& field)
 {
-    if (source_)
-        disconnect(source_, nullptr, this, nullptr);
-    source_ = source;
     field_ = field;
-    if (source_)
-        connect(source_, &fb::DataSource::datasetChanged, this, &DataFieldEdit::attach);
-    attach();
-}
-
-void DataFieldEdit::attach()
-{
-    if (dataset_)
-        disconnect(dataset_, nullptr, this, nullptr);
-    dataset_ = source_ ? source_->dataset() : nullptr;
-    if (dataset_) {
-        using D = fb::Dataset;
-        for (auto signal : {&D::afterOpen, &D::afterClose, &D::afterScroll, &D::afterPost, &D::afterCancel,
-                            &D::afterDelete, &D::afterInsert, &D::afterEdit})
-            connect(dataset_, signal, this, &DataFieldEdit::refresh);
-    }
+    link_->setDataSource(source);
     refresh();
 }
 
 void DataFieldEdit::refresh()
 {
     QString text;
-    if (dataset_ && dataset_->isOpen() && !dataset_->isEmpty()) {
-        const int index = dataset_->fieldIndex(field_);
+    fb::Dataset* dataset = link_->dataset();
+    if (dataset && dataset->isOpen() && !dataset->isEmpty()) {
+        const int index = dataset->fieldIndex(field_);
         if (index >= 0)
-            text = core::DisplayText::of(dataset_->field(index).value());
+            text = core::DisplayText::of(dataset->field(index).value());
     }
     setText(text);
     setCursorPosition(0);

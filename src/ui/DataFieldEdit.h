@@ -1,16 +1,18 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QPointer>
 
 namespace fb {
 class DataSource;
-class Dataset;
 } // namespace fb
 
 namespace ui {
 
+class DataLink;
+
 // A read-only, grey edit showing one field of a data source's current row.
+// It follows the dataset through a data link, like the other data-aware
+// controls.
 class DataFieldEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -19,11 +21,9 @@ public:
     void setDataField(fb::DataSource* source, const QString& field);
 
 private:
-    void attach();
     void refresh();
 
-    QPointer<fb::DataSource> source_;
-    QPointer<fb::Dataset> dataset_;
+    DataLink* link_;
     QString field_;
 };
 
