@@ -69,7 +69,7 @@ check "Description" not_empty "$(field Description)"
 depends=$(field Depends)
 echo "Depends: $depends"
 # The package names of the field, without versions, alternatives split.
-mapfile -t depend_names < <(tr ',|' '\n\n' <<<"$depends" | sed -E 's/\([^)]*\)//g; s/:[a-z0-9]+//; s/[[:space:]]//g' |
+mapfile -t depend_names < <(tr ',|' '\n' <<<"$depends" | sed -E 's/\([^)]*\)//g; s/:[a-z0-9]+//; s/[[:space:]]//g' |
     sed '/^$/d' | sort -u)
 
 # The packages owning a file, one a line, from the table that owner_table
@@ -106,7 +106,7 @@ covered() {
         if printf '%s\n' "${depend_names[@]}" | grep -qxF "$owner"; then return 0; fi
         if [[ $(dpkg-query -W -f='${Essential}' "$owner" 2>/dev/null) == yes ]]; then return 0; fi
     done
-    echo "  $file belongs to $(echo $owners), which Depends does not name" >&2
+    echo "  $file belongs to ${owners//$'\n'/ }, which Depends does not name" >&2
     return 1
 }
 
@@ -155,15 +155,16 @@ for library in "${needed[@]}"; do
     check "$library is found among the system libraries (${path:-not found})" system_library
     check "$library is covered by Depends" covered "$path"
 done
-check "no library is missing (ldd)" bash -c '! grep -q "not found" "$1"' _ "$work/ldd"
+nothing_missing() { ! grep -q "not found" "$work/ldd"; }
+check "no library is missing (ldd)" nothing_missing
 for entry in "${runtime_files[@]}"; do
     check "${entry%%|*} (${entry#*|}) is covered by Depends" covered "${entry#*|}"
 done
 
-check "apt can satisfy Depends (apt-get satisfy --simulate)" \
-    bash -c 'apt-get satisfy --simulate "$1" >"$2" 2>&1 || { cat "$2" >&2; exit 1; }' _ "$depends" "$work/apt-satisfy"
-check "apt can install the package file (apt-get install --simulate)" \
-    bash -c 'apt-get install --simulate "$1" >"$2" 2>&1 || { cat "$2" >&2; exit 1; }' _ "$deb" "$work/apt-install"
+# apt-get <words...>, its output shown only when it fails.
+apt_simulates() { apt-get "$@" >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; return 1; }; }
+check "apt can satisfy Depends (apt-get satisfy --simulate)" apt_simulates satisfy --simulate "$depends"
+check "apt can install the package file (apt-get install --simulate)" apt_simulates install --simulate "$deb"
 
 # --- files ----------------------------------------------------------------------
 
