@@ -31,12 +31,6 @@ qsizetype TextLines::afterLineEnd(const QByteArray& text, qsizetype pos)
     return pos + 1;
 }
 
-bool TextLines::closesLine(const QByteArray& text, qsizetype pos)
-{
-    const char c = text[pos];
-    return c == '\n' || (c == '\r' && !(pos + 1 < text.size() && text[pos + 1] == '\n'));
-}
-
 QByteArray TextLines::withLfLineEnds(QByteArray text)
 {
     if (!text.contains('\r'))

@@ -23,7 +23,11 @@ public:
     // Just past the line end that starts at pos (CR LF counts as one).
     static qsizetype afterLineEnd(const QByteArray& text, qsizetype pos);
     // True if the byte at pos closes a line end: an LF, or a CR not followed by LF.
-    static bool closesLine(const QByteArray& text, qsizetype pos);
+    static bool closesLine(const QByteArray& text, qsizetype pos)
+    {
+        const char c = text[pos];
+        return c == '\n' || (c == '\r' && !(pos + 1 < text.size() && text[pos + 1] == '\n'));
+    }
     // The text with every CR LF and every lone CR made LF.
     static QByteArray withLfLineEnds(QByteArray text);
 
