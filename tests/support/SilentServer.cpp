@@ -42,6 +42,13 @@ SilentServer::~SilentServer()
     ::close(listener_);
 }
 
+int SilentServer::hungUp() const
+{
+    std::unique_lock lock(mutex_);
+    settled_.wait(lock, [this] { return hungUp_ + givenUp_ >= accepted_; });
+    return hungUp_;
+}
+
 QByteArray SilentServer::location(const QByteArray& path) const
 {
     return "127.0.0.1/" + QByteArray::number(port_) + ":" + path;
@@ -62,6 +69,9 @@ void SilentServer::serve()
             if (client.giveUp > now)
                 return false;
             ::close(client.fd);
+            const std::lock_guard lock(mutex_);
+            ++givenUp_;
+            settled_.notify_all();
             return true;
         });
         int wait = -1;
@@ -86,14 +96,22 @@ void SilentServer::serve()
                 continue;
             char buffer[4096];
             if (::read(watched[i].fd, buffer, sizeof buffer) <= 0) {
-                ++hungUp_;
+                {
+                    const std::lock_guard lock(mutex_);
+                    ++hungUp_;
+                    settled_.notify_all();
+                }
                 ::close(watched[i].fd);
                 std::erase_if(clients, [&](const Client& client) { return client.fd == watched[i].fd; });
             }
         }
     }
-    for (const Client& client : clients)
+    const std::lock_guard lock(mutex_);
+    for (const Client& client : clients) {
         ::close(client.fd);
+        ++givenUp_;
+    }
+    settled_.notify_all();
 }
 
 } // namespace testing_support

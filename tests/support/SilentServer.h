@@ -3,6 +3,8 @@
 #include <QByteArray>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <chrono>
 #include <thread>
 
@@ -26,7 +28,9 @@ public:
 
     int accepted() const { return accepted_; }
     // Clients that closed their end while the server still held it open.
-    int hungUp() const { return hungUp_; }
+    // Waits until each accepted client has either hung up or been closed by
+    // the server after its patience, so the count is final.
+    int hungUp() const;
 
 private:
     void serve();
@@ -36,7 +40,10 @@ private:
     int port_ = 0;
     std::chrono::seconds patience_;
     std::atomic<int> accepted_{0};
-    std::atomic<int> hungUp_{0};
+    mutable std::mutex mutex_;
+    mutable std::condition_variable settled_;
+    int hungUp_ = 0;  // guarded by mutex_
+    int givenUp_ = 0; // guarded by mutex_
     std::thread thread_;
 };
 
