@@ -1,5 +1,7 @@
 #include "fb/Client.h"
 
+#include "fb/ConnectTimeout.h"
+
 #include <ibase.h>
 
 #include <QByteArray>
@@ -52,6 +54,9 @@ Firebird::IAttachment* attachDatabase(const QByteArray& location, const ConnectP
     if (!params.charset.isEmpty())
         builder->insertString(&status, isc_dpb_lc_ctype, params.charset.constData());
     builder->insertInt(&status, isc_dpb_sql_dialect, params.dialect);
+    // Every attachment, the program's own and a script's CONNECT alike,
+    // gives up on a server that does not answer within the setting.
+    builder->insertInt(&status, isc_dpb_connect_timeout, ConnectTimeout::seconds());
     return provider()->attachDatabase(&status, location.constData(), builder->getBufferLength(&status),
                                       builder->getBuffer(&status));
 }

@@ -1,5 +1,7 @@
 #include "fb/SqlLexer.h"
 
+#include "core/TextLines.h"
+
 #include <cstring>
 
 namespace fb {
@@ -82,12 +84,8 @@ SqlLexer::Run SqlLexer::runAt(qsizetype pos) const
             ++end;
         return {Span::Blank, end, true};
     }
-    if (c == '-' && pos + 1 < n && s[pos + 1] == '-') {
-        qsizetype end = pos + 2;
-        while (end < n && s[end] != '\n' && s[end] != '\r')
-            ++end;
-        return {Span::Comment, end, true};
-    }
+    if (c == '-' && pos + 1 < n && s[pos + 1] == '-')
+        return {Span::Comment, core::TextLines::lineEnd(text_, pos + 2), true};
     if (c == '/' && pos + 1 < n && s[pos + 1] == '*') {
         const qsizetype close = text_.indexOf("*/", pos + 2);
         if (close < 0)

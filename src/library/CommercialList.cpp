@@ -1,6 +1,7 @@
 #include "library/CommercialList.h"
 
 #include "core/ControlTrim.h"
+#include "core/TextLines.h"
 #include "core/WholeFile.h"
 
 #include <QFileInfo>
@@ -19,25 +20,13 @@ constexpr qsizetype displayEnd = 135;
 QList<CommercialList::Entry> CommercialList::parse(const QByteArray& content)
 {
     QList<Entry> entries;
-    qsizetype at = 0;
-    const qsizetype size = content.size();
-    while (at < size) {
-        // A line ends at CR LF, LF or a lone CR, as the suite's text files are read.
-        qsizetype end = at;
-        while (end < size && content[end] != '\r' && content[end] != '\n')
-            ++end;
-        if (end == at)
-            break; // an empty line ends the list
-        const QByteArray line = content.mid(at, end - at);
+    core::TextLines lines(content);
+    QByteArray line;
+    // An empty line ends the list.
+    while (lines.next(line) && !line.isEmpty())
         entries.append(Entry{core::ControlTrim::trimmed(line.left(nameColumns)),
                              core::ControlTrim::trimmed(
                                  line.mid(std::min(nameColumns, line.size()), displayEnd - nameColumns))});
-        at = end;
-        if (at < size && content[at] == '\r')
-            ++at;
-        if (at < size && content[at] == '\n')
-            ++at;
-    }
     return entries;
 }
 

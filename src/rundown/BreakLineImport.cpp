@@ -1,12 +1,13 @@
 #include "rundown/BreakLineImport.h"
 
 #include "core/FileFailure.h"
+#include "core/RegularFile.h"
+#include "core/TextLines.h"
 #include "fb/Table.h"
 #include "rundown/BreakLine.h"
 #include "rundown/TDM_Breaks.h"
 
 #include <QDateTime>
-#include <QFile>
 
 namespace rundown {
 
@@ -14,33 +15,32 @@ namespace {
 
 constexpr char ctrlZ = 26;
 
-[[noreturn]] void failRead(const QFile& file)
-{
-    throw core::FileFailure::reading(file.fileName(), file.errorString());
-}
-
 } // namespace
 
-int BreakLineImport::run(const QString& dayFile, const QDate& day)
+QByteArray BreakLineImport::readDayFile(const QString& dayFile)
 {
-    QFile file(dayFile);
-    if (!file.open(QIODevice::ReadOnly))
-        failRead(file);
+    QByteArray content;
+    const QString reason = core::RegularFile::read(dayFile, content);
+    if (!reason.isEmpty())
+        throw core::FileFailure::reading(dayFile, reason);
+    return content;
+}
+
+QList<QByteArray> BreakLineImport::lines(const QByteArray& content)
+{
+    QList<QByteArray> taken;
+    core::TextLines reader(content);
+    QByteArray line;
+    while (reader.next(line) && !line.isEmpty() && !line.startsWith(ctrlZ))
+        taken.append(line);
+    return taken;
+}
+
+int BreakLineImport::run(const QByteArray& content, const QDate& day)
+{
     const QDateTime dayStart(day, QTime(0, 0));
     int added = 0;
-    for (;;) {
-        // A line comes with its line end; nothing at all is the end of the file.
-        QByteArray line = file.readLine();
-        if (file.error() != QFileDevice::NoError)
-            failRead(file);
-        if (line.isEmpty())
-            break;
-        if (line.endsWith('\n'))
-            line.chop(1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith(ctrlZ))
-            break;
+    for (const QByteArray& line : lines(content)) {
         const BreakLine parsed = BreakLine::parse(line);
         if (!boundary_ || !(parsed.key < *boundary_)) {
             addRow(parsed, dayStart);

@@ -45,6 +45,8 @@ void TFBreakRoteiroAutomatico::importToday()
         return;
     const QDate day = core::ShortDateFormat::parse(QString::fromLatin1(todayText));
     const QDateTime dayStart(day, QTime(0, 0));
+    // Read as a whole before the day's breaks are deleted.
+    const QByteArray content = rundown::BreakLineImport::readDayFile(dayFile);
 
     dataModule_->requireBreakTable();
     dataModule_->Q_DeletaBreak->setParam(QStringLiteral("Data"), dayStart);
@@ -52,7 +54,7 @@ void TFBreakRoteiroAutomatico::importToday()
     dataModule_->Q_DeletaBreak->execute();
     DMBanco()->Trans_Audio->commitRetaining();
 
-    rundown::BreakLineImport(dataModule_).run(dayFile, day);
+    rundown::BreakLineImport(dataModule_).run(content, day);
 
     core::WholeFile::remove(dayFile);
     DMBanco()->Trans_Audio->commitRetaining();

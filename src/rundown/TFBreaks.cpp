@@ -18,6 +18,26 @@
 #include <QFileInfo>
 #include <QVBoxLayout>
 
+namespace {
+
+// Undoes what the transaction has not committed, keeping it open for the
+// rest of the run; should even that fail, it ends without a commit, so that
+// the close at the end of the run cannot make half of the work final.
+void undoWork(fb::Transaction* transaction)
+{
+    try {
+        transaction->rollbackRetaining();
+    } catch (const std::exception&) {
+        try {
+            transaction->rollback();
+        } catch (const std::exception&) {
+            // The connection is gone: nothing of it can be committed either.
+        }
+    }
+}
+
+} // namespace
+
 TFBreaks::TFBreaks(TDM_Breaks* dataModule, QWidget* parent)
     : ui::TaskWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint), dataModule_(dataModule)
 {
@@ -71,6 +91,10 @@ void TFBreaks::ProcessaBreak()
     if (!QFileInfo(dayFile).isFile())
         return;
 
+    // Read as a whole first: a day file that cannot be read stops the run
+    // before any break of the day is deleted.
+    const QByteArray content = rundown::BreakLineImport::readDayFile(dayFile);
+
     const QDateTime now = core::Clock::now();
     std::optional<QByteArray> boundary;
     if (now.date() >= day)
@@ -78,19 +102,26 @@ void TFBreaks::ProcessaBreak()
     const QDateTime dayStart(day, QTime(0, 0));
 
     dataModule_->requireBreakTable();
-    dataModule_->Q_DeletaBreak->setParam(QStringLiteral("Data"), dayStart);
-    dataModule_->Q_DeletaBreak->setParam(QStringLiteral("Bloco"), boundary.value_or(QByteArray("00:00")));
-    dataModule_->Q_DeletaBreak->execute();
-    if (day == now.date()) {
-        dataModule_->Q_DeletaData->setParam(QStringLiteral("Data"), dayStart);
-        dataModule_->Q_DeletaData->execute();
+    // The two deletions stand or fall together: when the second fails (a row
+    // locked by another program, say), the first is rolled back with it.
+    try {
+        dataModule_->Q_DeletaBreak->setParam(QStringLiteral("Data"), dayStart);
+        dataModule_->Q_DeletaBreak->setParam(QStringLiteral("Bloco"), boundary.value_or(QByteArray("00:00")));
+        dataModule_->Q_DeletaBreak->execute();
+        if (day == now.date()) {
+            dataModule_->Q_DeletaData->setParam(QStringLiteral("Data"), dayStart);
+            dataModule_->Q_DeletaData->execute();
+        }
+    } catch (...) {
+        undoWork(DMBanco()->Trans_Audio);
+        throw;
     }
     DMBanco()->Trans_Audio->commitRetaining();
 
     rundown::BreakLineImport import(dataModule_);
     import.setBoundary(boundary);
     import.setBetweenLines([] { ui::Application::letPaint(); });
-    import.run(dayFile, day);
+    import.run(content, day);
 
     core::WholeFile::remove(dayFile);
     DMBanco()->Trans_Audio->commitRetaining();

@@ -5,6 +5,7 @@
 #include "db/TDMBanco.h"
 #include "fb/Database.h"
 #include "fb/Statement.h"
+#include "support/SilentServer.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestDatabase.h"
 #include "ui/Application.h"
@@ -81,6 +82,26 @@ TEST_F(ConnectionModule, ReportsEachFailingDatabaseOnceInOrder)
             EXPECT_EQ(box.buttons, QList<ui::MessageBox::Button>{ui::MessageBox::Button::Ok}) << c.name;
         }
     }
+}
+
+// A server that takes the connection and never answers: each connection
+// gives up after the connect timeout of the installation (two seconds here;
+// the server itself closes a connection after half a minute) and its message comes in order.
+TEST_F(ConnectionModule, ServerThatNeverAnswersGivesTheMessagesAfterTheConnectTimeout)
+{
+    qputenv("SONAVEX_CONNECT_TIMEOUT", "2");
+    testing_support::SilentServer server;
+    folder.writeIni("BaseAudio.ini", server.location("/dados/audio.fdb"));
+    folder.writeIni("BaseAdm.ini", server.location("/dados/adm.fdb"));
+    {
+        TDMBanco banco;
+        EXPECT_FALSE(banco.DB_Audio->isConnected());
+        EXPECT_FALSE(banco.DB_Adm->isConnected());
+    }
+    qunsetenv("SONAVEX_CONNECT_TIMEOUT");
+    EXPECT_EQ(answers.texts(), (QStringList{audioFailure, admFailure}));
+    EXPECT_EQ(server.accepted(), 2);
+    EXPECT_EQ(server.hungUp(), 2) << "a connection waited until the server gave up";
 }
 
 TEST_F(ConnectionModule, FailedStartUpWritesNothing)

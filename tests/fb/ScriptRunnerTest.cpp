@@ -1,6 +1,7 @@
 #include "fb/Client.h"
 #include "fb/script/ScriptRunner.h"
 #include "support/NamedCase.h"
+#include "support/SilentServer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <ibase.h>
+#include <sys/stat.h>
 
 #include <vector>
 
@@ -526,6 +528,34 @@ TEST_F(ScriptRunnerTest, EachScriptStartsWithTheRunnersTerminator)
     EXPECT_EQ(rowsOfT("a.fdb"), (Rows{"1|x", "2|y"}));
 }
 
+// CONNECT to a server that takes the connection and never answers fails
+// after the connect timeout of the installation, as the error event.
+TEST_F(ScriptRunnerTest, ConnectToAServerThatNeverAnswersFailsAfterTheConnectTimeout)
+{
+    qputenv("SONAVEX_CONNECT_TIMEOUT", "2");
+    testing_support::SilentServer server;
+    run("CONNECT '" + server.location() + "' USER 'SYSDBA' PASSWORD 'x';\n");
+    qunsetenv("SONAVEX_CONNECT_TIMEOUT");
+    ASSERT_EQ(recorder_.events.size(), 1u);
+    EXPECT_FALSE(runner_.connected());
+    EXPECT_EQ(server.accepted(), 1);
+    EXPECT_EQ(server.hungUp(), 1) << "the connection waited until the server gave up";
+}
+
+// Misspelt or '='-joined password clauses never reach the error event in clear.
+TEST_F(ScriptRunnerTest, MisspeltPasswordClausesAreMaskedInTheErrorEvent)
+{
+    run("CONNECT '" + db("missing.fdb") + "' USER 'SYSDBA' PASSWD 'TopSecret';\n"
+        "CONNECT '" + db("missing.fdb") + "' USER 'SYSDBA' PASSWORD='TopSecret';\n"
+        "connect '" + db("missing.fdb") + "' user 'SYSDBA' pwd = TopSecret;\n");
+    ASSERT_EQ(recorder_.events.size(), 3u);
+    for (const Event& event : recorder_.events) {
+        EXPECT_FALSE(event.statement.contains("TopSecret")) << event.statement.toStdString();
+        EXPECT_FALSE(event.error.contains("TopSecret")) << event.error.toStdString();
+        EXPECT_TRUE(event.statement.contains("********")) << event.statement.toStdString();
+    }
+}
+
 // ---- INPUT ----
 
 TEST_F(ScriptRunnerTest, InputRunsTheFileInPlaceRelativeToTheCurrentFile)
@@ -558,6 +588,71 @@ TEST_F(ScriptRunnerTest, InputOfAMissingFileIsReported)
     runner_.close();
     EXPECT_EQ(rowsOfT("a.fdb"), Rows{"1|x"});
 }
+
+// Anything but a regular file named as a script: a device that never ends,
+// a FIFO that nobody writes to, a folder. Each is refused before it is read,
+// with the file named, whether loaded or named by INPUT.
+struct NotAFileCase : testing_support::NamedCase {
+    QString (*make)(const QString& folder); // the path to name, made inside folder
+};
+
+QString devZero(const QString&)
+{
+    return QStringLiteral("/dev/zero");
+}
+
+QString fifo(const QString& folder)
+{
+    const QString path = folder + "/pipe.sql";
+    EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    return path;
+}
+
+QString folderNamedAsScript(const QString& folder)
+{
+    const QString path = folder + "/folder.sql";
+    EXPECT_TRUE(QDir().mkpath(path));
+    return path;
+}
+
+QString linkToDevZero(const QString& folder)
+{
+    const QString path = folder + "/link.sql";
+    EXPECT_TRUE(QFile::link("/dev/zero", path));
+    return path;
+}
+
+class ScriptRunnerNotAFileTest : public ScriptRunnerTest, public testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(ScriptRunnerNotAFileTest, LoadingItFailsNamingTheFile)
+{
+    const QString named = GetParam().make(dir_.path());
+    try {
+        runner_.loadFromFile(named);
+        FAIL() << "no error";
+    } catch (const fb::Error& error) {
+        EXPECT_TRUE(error.text().startsWith("Não foi possível ler o arquivo \"" + named + "\"")) << error.text().toStdString();
+    }
+    EXPECT_TRUE(runner_.script().isEmpty());
+}
+
+TEST_P(ScriptRunnerNotAFileTest, InputOfItIsReportedAndTheScriptGoesOn)
+{
+    makeDatabase("a.fdb");
+    const QString named = GetParam().make(dir_.path());
+    run(connect("a.fdb") + "INPUT '" + QFile::encodeName(named) + "';\nINSERT INTO T VALUES (1, 'x');\n");
+    ASSERT_EQ(recorder_.events.size(), 1u);
+    EXPECT_TRUE(recorder_.events[0].error.startsWith("Não foi possível ler o arquivo \"" + named + "\""))
+        << recorder_.events[0].error.toStdString();
+    runner_.close();
+    EXPECT_EQ(rowsOfT("a.fdb"), Rows{"1|x"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ScriptRunnerNotAFileTest,
+                         testing::Values(NotAFileCase{"DevZero", devZero}, NotAFileCase{"Fifo", fifo},
+                                         NotAFileCase{"Folder", folderNamedAsScript},
+                                         NotAFileCase{"LinkToDevZero", linkToDevZero}),
+                         testing_support::CaseName());
 
 struct RecursionCase : testing_support::NamedCase {
     bool goOn;

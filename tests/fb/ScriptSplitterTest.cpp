@@ -411,7 +411,24 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"ColumnNamedPassword", "INSERT INTO T (PASSWORD, A) VALUES (1, 2)",
                  "INSERT INTO T (PASSWORD, A) VALUES (1, 2)"},
         MaskCase{"QStringPassword", "CREATE USER BOB PASSWORD q'{it's}'", "CREATE USER BOB PASSWORD '********'"},
-        MaskCase{"NoPassword", "CONNECT 'a' USER 'u'", "CONNECT 'a' USER 'u'"}),
+        MaskCase{"NoPassword", "CONNECT 'a' USER 'u'", "CONNECT 'a' USER 'u'"},
+        // Misspelt clauses: the server refuses them, and the box shows the statement.
+        MaskCase{"Passwd", "CONNECT 'db' USER 'SYSDBA' PASSWD 'TopSecret'",
+                 "CONNECT 'db' USER 'SYSDBA' PASSWD '********'"},
+        MaskCase{"PwdLowerCase", "connect 'db' user 'u' pwd 'TopSecret' role 'R'",
+                 "connect 'db' user 'u' pwd '********' role 'R'"},
+        MaskCase{"PwdUnquoted", "CONNECT db USER u Pwd TopSecret", "CONNECT db USER u Pwd ********"},
+        MaskCase{"PasswordEquals", "CONNECT 'db' USER 'SYSDBA' PASSWORD='TopSecret'",
+                 "CONNECT 'db' USER 'SYSDBA' PASSWORD='********'"},
+        MaskCase{"PasswordEqualsSpaced", "CONNECT 'db' PASSWORD = 'TopSecret' USER 'u'",
+                 "CONNECT 'db' PASSWORD = '********' USER 'u'"},
+        MaskCase{"PasswdEqualsDoubleQuoted", "CONNECT 'db' passwd=\"TopSecret\"", "CONNECT 'db' passwd=\"********\""},
+        MaskCase{"PasswdEqualsUnquoted", "CONNECT 'db' PASSWD=TopSecret ROLE R", "CONNECT 'db' PASSWD=******** ROLE R"},
+        MaskCase{"PwdSpacedEqualsUnquoted", "CONNECT 'db' PWD =  TopSecret", "CONNECT 'db' PWD =  ********"},
+        MaskCase{"EqualsThenUnterminated", "CONNECT 'db' PASSWORD='TopSec", "CONNECT 'db' PASSWORD='********"},
+        MaskCase{"EqualsAtTheEnd", "CONNECT 'db' PASSWORD =", "CONNECT 'db' PASSWORD ="},
+        MaskCase{"ColumnNamedPwd", "INSERT INTO T (PWD, PASSWD) VALUES (1, 2)", "INSERT INTO T (PWD, PASSWD) VALUES (1, 2)"},
+        MaskCase{"WordsThatOnlyStartAlike", "SELECT PWDX, PASSWORDS FROM T", "SELECT PWDX, PASSWORDS FROM T"}),
     testing_support::CaseName());
 
 } // namespace

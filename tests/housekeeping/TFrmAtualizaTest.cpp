@@ -10,11 +10,14 @@
 #include "ui/ScriptedAnswerer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -289,5 +292,40 @@ TEST_F(TFrmAtualizaTest, AnUnreadableScriptStopsTheChainAndFailsTheRun)
     EXPECT_FALSE(folder.exists("AtualizaAudio.sql"));
     EXPECT_TRUE(folder.exists("AtualizaAudio-B.sql"));
 }
+
+// A device or a FIFO in the chain is no script: it is refused with the
+// unreadable-script message naming it (never read without end, never waited
+// on), and the chain stops there as for any script that cannot be read.
+struct NotAScriptCase : testing_support::NamedCase {
+    bool fifo; // else a link to /dev/zero
+};
+
+class TFrmAtualizaNotAScriptTest : public TFrmAtualizaTest, public ::testing::WithParamInterface<NotAScriptCase> {};
+
+TEST_P(TFrmAtualizaNotAScriptTest, StopsTheChainWithTheUnreadableScriptMessage)
+{
+    writeScript("AtualizaAudio.sql", "%CONNECT%\r\nINSERT INTO TB_TESTE VALUES (1);\r\n");
+    const QString named = folder.file("AtualizaAudio-A.sql");
+    if (GetParam().fifo)
+        ASSERT_EQ(::mkfifo(QFile::encodeName(named).constData(), 0600), 0);
+    else
+        ASSERT_TRUE(QFile::link("/dev/zero", named));
+    writeScript("AtualizaAudio-B.sql", "INSERT INTO TB_TESTE VALUES (2);\r\n");
+
+    run();
+
+    ASSERT_EQ(answers.boxes().size(), 1);
+    const MessageBox& box = answers.boxes().first();
+    EXPECT_TRUE(box.text.startsWith("Não foi possível ler o arquivo \"" + named + "\"")) << box.text.toStdString();
+    EXPECT_EQ(box.buttons, QList<MessageBox::Button>{MessageBox::Button::Ok});
+    EXPECT_EQ(ui::Application::exitStatus(), 1);
+    EXPECT_EQ(ids(), QList<int>{1});
+    EXPECT_TRUE(QFileInfo(named).exists() || QFileInfo(named).isSymLink());
+    EXPECT_TRUE(folder.exists("AtualizaAudio-B.sql"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TFrmAtualizaNotAScriptTest,
+                         ::testing::Values(NotAScriptCase{"Fifo", true}, NotAScriptCase{"LinkToDevZero", false}),
+                         testing_support::CaseName());
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "RundownFixture.h"
 
+#include "fb/Client.h"
 #include "ui/Application.h"
 #include "core/Clock.h"
 
@@ -85,8 +86,11 @@ TEST_F(RundownFixture, TableThatCannotOpenStopsBeforeAnyDeletion)
         EXPECT_TRUE(text.contains("BREAK_SEGUNDOS")) << text.toStdString();
 }
 
-TEST_F(RundownFixture, UnreadableDayFileIsAnErrorAndStays)
+// The day file is read as a whole before the day's breaks are deleted: one
+// that cannot be read leaves every break where it was.
+TEST_F(RundownFixture, UnreadableDayFileIsAnErrorAndDeletesNothing)
 {
+    addBreaks({"2026-12-14|08:00|00:01:00", "2026-12-14|10:00|00:02:00", "2026-12-13|08:00|00:01:00"});
     core::Clock::set(beforeTheDay);
     folder.write("txt/DataRoteiro.txt", "14/12/2026");
     folder.write("txt/1412.txt", "10:00       01:00\r\n");
@@ -99,12 +103,48 @@ TEST_F(RundownFixture, UnreadableDayFileIsAnErrorAndStays)
 
     runBreaks();
 
-    EXPECT_TRUE(breaks().empty());
+    EXPECT_EQ(breaks(), (std::vector<std::string>{"2026-12-13|08:00|00:01:00", "2026-12-14|08:00|00:01:00",
+                                                  "2026-12-14|10:00|00:02:00"}));
     EXPECT_TRUE(folder.exists("txt/1412.txt"));
     EXPECT_EQ(ui::Application::exitStatus(), 1);
     ASSERT_EQ(answers->boxes().size(), 1);
     EXPECT_TRUE(answers->texts()[0].contains("Não foi possível ler o arquivo")) << answers->texts()[0].toStdString();
     EXPECT_TRUE(answers->texts()[0].contains("1412.txt"));
+}
+
+// Another program holds a lock on a break of an earlier day: the purge of
+// the earlier days fails, and the deletion of today's breaks before it goes
+// back with it. The evening stays, nothing is imported, the files wait for
+// the next run.
+TEST_F(RundownFixture, LockedEarlierBreakUndoesTodaysDeletionToo)
+{
+    addBreaks({"2026-12-14|08:00|00:01:00", "2026-12-14|18:00|00:01:00", "2026-12-14|21:00|00:02:00",
+               "2026-12-13|08:00|00:01:00"});
+    core::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(14, 37, 59)));
+    folder.write("txt/DataRoteiro.txt", "14/12/2026");
+    const QByteArray lines = "16:00       01:00\r\n19:00       01:00\r\n";
+    folder.write("txt/1412.txt", lines);
+
+    // A second attachment to the same file, as another program of the suite
+    // would hold it: its update of yesterday's break stays uncommitted.
+    fb::Status status;
+    fb::Ref<Firebird::IAttachment> other(fb::attachDatabase(audio->location(), fb::ConnectParams()));
+    fb::Ref<Firebird::ITransaction> holding(other->startTransaction(&status, 0, nullptr));
+    const QByteArray update = "UPDATE TB_BREAK SET BREAK_DURACAO = '00:09:00' WHERE BREAK_DATA < '2026-12-14'";
+    other->execute(&status, holding.get(), 0, update.constData(), 1, nullptr, nullptr, nullptr, nullptr);
+
+    runBreaks();
+
+    holding.finish([&status](Firebird::ITransaction* transaction) { transaction->rollback(&status); });
+    other.finish([&status](Firebird::IAttachment* attachment) { attachment->detach(&status); });
+    EXPECT_EQ(breaks(), (std::vector<std::string>{"2026-12-13|08:00|00:01:00", "2026-12-14|08:00|00:01:00",
+                                                  "2026-12-14|18:00|00:01:00", "2026-12-14|21:00|00:02:00"}));
+    EXPECT_EQ(folder.read("txt/1412.txt"), lines);
+    EXPECT_FALSE(folder.exists("txt/DataRoteiro.txt"));
+    EXPECT_EQ(ui::Application::exitStatus(), 1);
+    ASSERT_EQ(answers->boxes().size(), 1);
+    EXPECT_EQ(answers->boxes()[0].icon, ui::MessageBox::Icon::Error);
+    EXPECT_TRUE(answers->texts()[0].contains("update conflicts with concurrent update")) << answers->texts()[0].toStdString();
 }
 
 } // namespace

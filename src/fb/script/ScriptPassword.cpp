@@ -8,9 +8,16 @@ namespace {
 
 const QByteArray kMask = "********";
 
+// PASSWORD and the forms people type by mistake: the server refuses those,
+// and the refused statement is what the message shows.
+bool isPasswordWord(const SqlLexer& lexer, const SqlLexer::Token& token)
+{
+    return lexer.is(token, "PASSWORD") || lexer.is(token, "PASSWD") || lexer.is(token, "PWD");
+}
+
 bool startsAValue(char c)
 {
-    // A comma, parenthesis or operator after PASSWORD means a column of that
+    // A comma, parenthesis or operator after the word means a column of that
     // name, not a password.
     return c != ',' && c != '(' && c != ')' && c != ';' && c != '=';
 }
@@ -21,14 +28,19 @@ QByteArray maskPasswords(const QByteArray& statement)
 {
     SqlLexer lexer(statement);
     QByteArray masked;
-    int copied = 0;
+    qsizetype copied = 0;
     for (;;) {
         const SqlLexer::Token token = lexer.next();
         if (token.kind == SqlLexer::Kind::End)
             break;
-        if (!lexer.is(token, "PASSWORD"))
+        if (!isPasswordWord(lexer, token))
             continue;
-        const SqlLexer::Token value = lexer.nextValue();
+        // "PASSWORD = 'x'" and "PASSWORD='x'" as well as "PASSWORD 'x'".
+        SqlLexer after = lexer;
+        after.skipBlanks();
+        if (after.position() < statement.size() && statement.at(after.position()) == '=')
+            after = SqlLexer(statement, after.position() + 1);
+        const SqlLexer::Token value = after.nextValue();
         if (value.kind == SqlLexer::Kind::End || !startsAValue(statement.at(value.begin)))
             continue;
         masked += statement.mid(copied, value.begin - copied);
@@ -42,6 +54,7 @@ QByteArray maskPasswords(const QByteArray& statement)
         else
             masked += kMask;
         copied = value.end;
+        lexer = SqlLexer(statement, value.end);
     }
     if (copied == 0)
         return statement;

@@ -1,5 +1,6 @@
 #include "fb/script/ScriptRunner.h"
 
+#include "core/RegularFile.h"
 #include "fb/script/BulkInsertRow.h"
 #include "fb/script/ScriptCommand.h"
 #include "fb/script/ScriptPassword.h"
@@ -13,14 +14,14 @@ namespace fb {
 
 namespace {
 
+// Only a regular file is a script: a device would be read without end and a
+// FIFO would be waited on.
 QByteArray readScriptFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(path, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Error(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(path, file.errorString()));
+    QByteArray bytes;
+    const QString reason = core::RegularFile::read(path, bytes);
+    if (!reason.isEmpty())
+        throw Error(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(path, reason));
     return bytes;
 }
 

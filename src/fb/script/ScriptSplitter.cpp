@@ -1,5 +1,6 @@
 #include "fb/script/ScriptSplitter.h"
 
+#include "core/TextLines.h"
 #include "fb/SqlLexer.h"
 
 #include <cstring>
@@ -46,11 +47,7 @@ bool ScriptSplitter::parseSetTerm(const QByteArray& statement, QByteArray& termi
 
 QByteArray ScriptSplitter::withLfLineEnds(QByteArray text)
 {
-    if (!text.contains('\r'))
-        return text;
-    text.replace("\r\n", "\n");
-    text.replace('\r', '\n');
-    return text;
+    return core::TextLines::withLfLineEnds(std::move(text));
 }
 
 qsizetype ScriptSplitter::lineAt(qsizetype pos)
@@ -59,10 +56,8 @@ qsizetype ScriptSplitter::lineAt(qsizetype pos)
         countedPos_ = 0;
         countedLine_ = 1;
     }
-    const char* s = script_.constData();
-    const qsizetype n = script_.size();
     for (qsizetype i = countedPos_; i < pos; ++i) {
-        if (s[i] == '\n' || (s[i] == '\r' && !(i + 1 < n && s[i + 1] == '\n')))
+        if (core::TextLines::closesLine(script_, i))
             ++countedLine_;
     }
     countedPos_ = pos;
@@ -71,22 +66,12 @@ qsizetype ScriptSplitter::lineAt(qsizetype pos)
 
 qsizetype ScriptSplitter::lineEnd(qsizetype pos) const
 {
-    const char* s = script_.constData();
-    const qsizetype n = script_.size();
-    while (pos < n && s[pos] != '\n' && s[pos] != '\r')
-        ++pos;
-    return pos;
+    return core::TextLines::lineEnd(script_, pos);
 }
 
 qsizetype ScriptSplitter::afterLineEnd(qsizetype pos) const
 {
-    const char* s = script_.constData();
-    const qsizetype n = script_.size();
-    if (pos >= n)
-        return n;
-    if (s[pos] == '\r' && pos + 1 < n && s[pos + 1] == '\n')
-        return pos + 2;
-    return pos + 1;
+    return core::TextLines::afterLineEnd(script_, pos);
 }
 
 ScriptSplitter::Piece ScriptSplitter::finish(Piece piece, qsizetype start, qsizetype end, Statement& statement)
