@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace {
@@ -101,9 +102,8 @@ TEST_F(WholeFile, AShortWriteIsNamedWithTheDevicesFile)
     QFile full("/dev/full");
     ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     const QString text = failureOf([&] { core::WholeFile::writeAll(full, "bytes"); });
-    EXPECT_EQ(text, QString("Não foi possível gravar o arquivo /dev/full: %1").arg(full.errorString()))
+    EXPECT_EQ(text, QString("Não foi possível gravar o arquivo /dev/full: %1").arg(qt_error_string(ENOSPC)))
         << text.toStdString();
-    EXPECT_FALSE(full.errorString().isEmpty());
 }
 
 TEST_F(WholeFile, RemovingAMissingFileIsNamed)
