@@ -8,8 +8,9 @@ namespace library {
 // a rename; across file systems the entry is copied (folders with everything
 // in them) under a temporary name beside the destination, flushed to the
 // disk, put in place, and only then removed at the source. A move that fails
-// at any point leaves the source, and whatever stood at the destination, as
-// they were.
+// leaves the source, and whatever stood at the destination, as they were;
+// only a folder that could be removed at the source in part stays, complete,
+// at the destination.
 class EntryMover {
 public:
     // The destination must not exist. True when the entry now stands at the
