@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace core {
 
 namespace {
@@ -40,6 +43,10 @@ void WholeFile::write(const QString& path, const std::function<void(QIODevice&)>
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw FileFailure::writing(path, file.errorString());
     produce(file); // on an exception the temporary file is removed with `file`
+    // The file must be on the disk before it takes the name; the commit below
+    // would pass over a failing sync (a disk that fills up only now).
+    if (::fsync(file.handle()) != 0)
+        throw FileFailure::writing(path, qt_error_string(errno));
     if (!file.commit())
         throw FileFailure::writing(path, file.errorString());
 }
@@ -53,8 +60,16 @@ void WholeFile::remove(const QString& path)
 
 void WholeFile::writeAll(QIODevice& device, const QByteArray& bytes)
 {
-    if (device.write(bytes) != bytes.size())
-        throw FileFailure::writing(nameOf(device), device.errorString());
+    // A disk that fills up takes part of a write without an error; only the
+    // next write fails and carries the system's reason ("No space left on
+    // device"), so what is left is written again until all is in or it fails.
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            throw FileFailure::writing(nameOf(device), device.errorString());
+        done += written;
+    }
 }
 
 } // namespace core

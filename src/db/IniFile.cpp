@@ -21,8 +21,12 @@ QByteArray IniFile::readString(const QByteArray& section, const QByteArray& key,
 QByteArray IniFile::lookup(const QByteArray& content, const QByteArray& section, const QByteArray& key,
                            const QByteArray& fallback)
 {
+    // Some Windows editors save a UTF-8 byte-order mark in front of the text;
+    // it is no part of the first line.
+    static const QByteArray byteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+    const QByteArray text = content.startsWith(byteOrderMark) ? content.mid(byteOrderMark.size()) : content;
     bool inSection = false;
-    for (QByteArray line : content.split('\n')) {
+    for (QByteArray line : text.split('\n')) {
         if (line.endsWith('\r'))
             line.chop(1);
         QByteArray trimmed = line.trimmed();

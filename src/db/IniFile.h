@@ -7,9 +7,9 @@ namespace db {
 
 // Reads one value of an INI file as the Windows suite writes it: section and
 // key matched without regard to case, the value taken verbatim (backslashes
-// stay, no escapes, blanks around it removed), LF or CR LF line ends. Lines
-// that are no "key=value" are passed over. A missing file, section or key
-// reads as the default.
+// stay, no escapes, blanks around it removed), LF or CR LF line ends, a
+// UTF-8 byte-order mark at the start skipped. Lines that are no "key=value"
+// are passed over. A missing file, section or key reads as the default.
 class IniFile {
 public:
     explicit IniFile(QString path) : path_(std::move(path)) {}

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
-#include <QStringList>
 
 namespace library {
 
 // The flat folder that obsolete entries of all audio folders are moved into.
-// An entry there whose name equals the newcomer's without regard to letter
-// case is the same name: a regular file is replaced, anything else (a folder)
+// Names are told apart as the file system tells them: "X.mp3" and "x.mp3" are
+// two files. An entry standing there under exactly the newcomer's name is
+// replaced when it is a file (or a link to one); anything else (a folder)
 // makes the move fail.
 class ObsoleteFolder {
 public:
@@ -17,12 +16,13 @@ public:
 
     const QString& path() const { return path_; }
 
-    // Moves the entry at source into the folder under its name; true when it moved.
+    // Moves the entry at source into the folder under its name; true when it
+    // moved. A failed move leaves the entry, and what stood under its name
+    // in the folder, as they were.
     bool receive(const QString& source, const QString& name);
 
 private:
     QString path_;
-    QHash<QString, QStringList> byFoldedName_; // names standing in the folder
 };
 
 } // namespace library

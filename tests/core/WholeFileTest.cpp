@@ -7,7 +7,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <stdexcept>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -101,9 +105,31 @@ TEST_F(WholeFile, AShortWriteIsNamedWithTheDevicesFile)
     QFile full("/dev/full");
     ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     const QString text = failureOf([&] { core::WholeFile::writeAll(full, "bytes"); });
-    EXPECT_EQ(text, QString("Não foi possível gravar o arquivo /dev/full: %1").arg(full.errorString()))
+    EXPECT_EQ(text, QString("Não foi possível gravar o arquivo /dev/full: %1").arg(qt_error_string(ENOSPC)))
         << text.toStdString();
-    EXPECT_FALSE(full.errorString().isEmpty());
+}
+
+// A limit reached halfway (as a disk that fills up): the system takes part of
+// the write without an error and refuses only the rest. The file size limit
+// of this process stands in for the disk; it binds the super-user too.
+TEST_F(WholeFile, AWriteCutShortHalfwayNamesTheSystemsReason)
+{
+    put("lista.txt", "anterior\r\n");
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    struct rlimit limited = before;
+    limited.rlim_cur = 64 * 1024;
+    // Past the limit the system sends a signal that would end the process.
+    const sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const QString text = failureOf([&] { core::WholeFile::write(path("lista.txt"), QByteArray(128 * 1024, 'x')); });
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(text, QString("Não foi possível gravar o arquivo %1: %2").arg(path("lista.txt"), qt_error_string(EFBIG)))
+        << text.toStdString();
+    EXPECT_EQ(core::WholeFile::read(path("lista.txt")), QByteArray("anterior\r\n"));
+    EXPECT_EQ(entries(), QStringList{"lista.txt"});
 }
 
 TEST_F(WholeFile, RemovingAMissingFileIsNamed)

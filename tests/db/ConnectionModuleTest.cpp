@@ -43,6 +43,19 @@ TEST_F(ConnectionModule, OpensBothDatabasesNamedInTheIniFiles)
     EXPECT_EQ(banco.findChild<fb::Statement*>("Q_GravaGUID"), banco.Q_GravaGUID);
 }
 
+// INI files saved with a UTF-8 byte-order mark, as some Windows editors do.
+TEST_F(ConnectionModule, OpensDatabasesNamedInIniFilesWithAByteOrderMark)
+{
+    TestDatabase audio(folder.file("audio.fdb"), TestDatabase::Kind::Audio);
+    TestDatabase adm(folder.file("adm.fdb"), TestDatabase::Kind::Adm);
+    folder.write("BaseAudio.ini", "\xEF\xBB\xBF[BANCO]\r\nCAMINHO=" + audio.location() + "\r\n");
+    folder.write("BaseAdm.ini", "\xEF\xBB\xBF[BANCO]\r\nCAMINHO=" + adm.location() + "\r\n");
+    TDMBanco banco;
+    EXPECT_TRUE(banco.DB_Audio->isConnected());
+    EXPECT_TRUE(banco.DB_Adm->isConnected());
+    EXPECT_EQ(answers.texts(), QStringList{});
+}
+
 TEST_F(ConnectionModule, ReportsEachFailingDatabaseOnceInOrder)
 {
     struct Case {

@@ -25,6 +25,11 @@ TEST(IniFile, FindsTheValueAsTheSuiteWritesIt)
         {"binary bytes", binary, "/b.fdb"},
         {"empty file", "", ""},
         {"value with equals sign", "[BANCO]\nCAMINHO=a=b\n", "a=b"},
+        // Some Windows editors save a UTF-8 byte-order mark in front of the first section.
+        {"byte-order mark", "\xEF\xBB\xBF[BANCO]\r\nCAMINHO=/bom.fdb\r\n", "/bom.fdb"},
+        {"byte-order mark and blanks", "\xEF\xBB\xBF  [BANCO]\nCAMINHO=/bom.fdb\n", "/bom.fdb"},
+        {"byte-order mark before a blank line", "\xEF\xBB\xBF\r\n[BANCO]\r\nCAMINHO=/bom.fdb\r\n", "/bom.fdb"},
+        {"byte-order mark inside is no blank", "[BANCO]\n\xEF\xBB\xBF" "CAMINHO=/x.fdb\n", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(db::IniFile::lookup(c.content, "BANCO", "CAMINHO"), c.expected) << c.name;

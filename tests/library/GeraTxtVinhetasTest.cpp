@@ -9,10 +9,12 @@
 #include "ui/Application.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -324,5 +326,64 @@ TEST_F(GeraTxtVinhetas, ExecutableWritesTheListOrFailsWithStatusOne)
     EXPECT_TRUE(failed.errors.contains("vinhetas.txt")) << failed.errors.toStdString();
     EXPECT_TRUE(QFileInfo(folder.file("txt/vinhetas.txt")).isDir());
 }
+
+// ---- the real program on a full disk ---------------------------------------
+
+struct FullDiskCase : testing_support::NamedCase {
+    int freeKiB; // left free on the disk before the run
+};
+
+class JingleListOnAFullDisk : public GeraTxtVinhetas, public ::testing::WithParamInterface<FullDiskCase> {};
+
+// The txt folder is a small file system of its own, filled up before the run:
+// a mount in namespaces of the run's own, so no privilege is needed.
+TEST_P(JingleListOnAFullDisk, NamesTheFileAndTheSystemsReason)
+{
+    if (QProcess::execute(QStringLiteral("unshare"), {"-Urm", "true"}) != 0)
+        GTEST_SKIP() << "no user and mount namespaces to make a small file system in";
+    QList<Jingle> rows;
+    for (int code = 1; code <= 400; ++code) // 131,600 bytes: more than the disk holds
+        rows << example(code);
+    addJingles(rows);
+    folder.makeFolder("txt");
+    folder.write("anterior.txt", previousList);
+    QFile::copy(QStringLiteral(SONAVEX_EXE), folder.file("sonavex-util"));
+    QFile::setPermissions(folder.file("sonavex-util"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString script = QStringLiteral(
+        "mount -t tmpfs -o size=128k tmpfs txt || exit 90\n"
+        "cp anterior.txt txt/vinhetas.txt || exit 91\n"
+        "dd if=/dev/zero of=txt/cheio bs=1k 2>/dev/null\n"
+        "rm txt/cheio\n"
+        "dd if=/dev/zero of=txt/cheio bs=1k count=$(( $(df -k --output=avail txt | tail -1) - %1 )) 2>/dev/null\n"
+        "./sonavex-util GERATXTVINHETAS\n"
+        "status=$?\n"
+        "cp txt/vinhetas.txt depois.txt\n"
+        "ls -A txt > restou.txt\n"
+        "exit $status\n")
+                               .arg(GetParam().freeKiB);
+
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // The engine's shared lock folder belongs to a user the namespace does
+    // not know; the run has the databases to itself and keeps its locks here.
+    folder.makeFolder("lock");
+    environment.insert("FIREBIRD_LOCK", folder.file("lock"));
+    run.setProcessEnvironment(environment);
+    run.setWorkingDirectory(folder.path());
+    run.start(QStringLiteral("unshare"), {"-Urm", "sh", "-c", script});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const QString errors = QString::fromLocal8Bit(run.readAllStandardError());
+
+    EXPECT_EQ(run.exitCode(), 1) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(folder.file("txt/vinhetas.txt"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(qt_error_string(ENOSPC))) << errors.toStdString();
+    EXPECT_EQ(folder.read("depois.txt"), previousList) << "the previous list stays";
+    EXPECT_EQ(folder.read("restou.txt"), "cheio\nvinhetas.txt\n") << "no temporary file stays behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JingleListOnAFullDisk,
+                         ::testing::Values(FullDiskCase{"NoRoomAtAll", 0}, FullDiskCase{"RoomForPartOfTheList", 40}),
+                         testing_support::CaseName());
 
 } // namespace

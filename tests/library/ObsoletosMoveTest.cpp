@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -166,16 +168,31 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"SameNameInTwoFoldersLaterFolderWins",
                  {},
                  {},
-                 {"Comerciais/x.mp3", "Vinhetas/x.mp3", "Trilhas/Y.MP3", "Locucoes/y.mp3"},
+                 {"Comerciais/x.mp3", "Vinhetas/x.mp3", "Trilhas/y.mp3", "Locucoes/y.mp3"},
                  4,
                  {"Obsoletos/x.mp3=Vinhetas/x.mp3", "Obsoletos/y.mp3=Locucoes/y.mp3", "Comerciais/", "Vinhetas/",
+                  "Trilhas/", "Locucoes/"}},
+        MoveCase{"NamesDifferingOnlyInCaseAreTwoFiles",
+                 {},
+                 {},
+                 {"Comerciais/X.mp3", "Comerciais/x.mp3", "Trilhas/Y.MP3", "Locucoes/y.mp3", "Obsoletos/Z.mp3",
+                  "Comerciais/z.mp3"},
+                 5,
+                 {moved("Comerciais/X.mp3"), moved("Comerciais/x.mp3"), moved("Trilhas/Y.MP3"),
+                  moved("Locucoes/y.mp3"), same("Obsoletos/Z.mp3"), moved("Comerciais/z.mp3"), "Comerciais/",
                   "Trilhas/", "Locucoes/"}},
         MoveCase{"FileLeftByAnEarlierRunReplaced",
                  {},
                  {},
-                 {"Obsoletos/a.mp3", "Obsoletos/B.mp3", "Comerciais/a.mp3", "Comerciais/b.mp3"},
+                 {"Obsoletos/a.mp3", "Obsoletos/b.mp3", "Comerciais/a.mp3", "Comerciais/b.mp3"},
                  2,
                  {moved("Comerciais/a.mp3"), moved("Comerciais/b.mp3"), "Comerciais/"}},
+        MoveCase{"FolderTakesTheNameOfAFile",
+                 {},
+                 {},
+                 {"Obsoletos/pasta", "Comerciais/pasta/dentro.mp3"},
+                 1,
+                 {"Obsoletos/pasta/dentro.mp3=Comerciais/pasta/dentro.mp3", "Comerciais/"}},
         MoveCase{"EntryThatCannotMoveIsSkipped",
                  {},
                  {},
@@ -277,6 +294,9 @@ TEST_F(ObsoletosPress, MovesAcrossFileSystemsLosingNothing)
     ASSERT_TRUE(QFile::link("sub/dentro.mp3", folder.file("Vinhetas/pasta/atalho")));
     put("Obsoletos/ocupada/x.mp3", "x");
     put("Trilhas/ocupada", "trilha");
+    // Files of those names left by an earlier run give way.
+    put("Obsoletos/grande.mp3", "velho");
+    put("Obsoletos/pasta", "velho");
     Session session;
 
     EXPECT_EQ(press(session), QStringList{countText(2)});
@@ -293,6 +313,99 @@ TEST_F(ObsoletosPress, MovesAcrossFileSystemsLosingNothing)
     EXPECT_TRUE(entries("Vinhetas").isEmpty());
     EXPECT_EQ(folder.read("Trilhas/ocupada"), "trilha") << "a folder of that name stands in Obsoletos";
 }
+
+// A move that fails: the file of that name already in Obsoletos stays as it
+// was, the entry that could not come stays where it was, no temporary copy is
+// left, and only the moves that happened are counted. Every case has
+// Obsoletos/b.mp3 ("velho") and an obsolete Trilhas/ok.mp3 that moves.
+struct FailedMoveCase : testing_support::NamedCase {
+    bool refusedToRootToo;   // false: a permission the super-user is never refused
+    bool acrossFileSystems;  // Obsoletos on another file system than the audio folders
+    std::function<void(const ObsoletosFixture&)> prepare;
+    QStringList obsoletos;   // Obsoletos afterwards
+    const char* stays;       // the entry that could not move, still in its place (or null)
+    int count;
+};
+
+class ObsoletosFailedMove : public ObsoletosFixture, public ::testing::WithParamInterface<FailedMoveCase> {
+protected:
+    void TearDown() override
+    {
+        // A folder made read-only by a case is opened again so that it can be cleaned up.
+        if (folder.exists("Comerciais"))
+            QFile::setPermissions(folder.file("Comerciais"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ObsoletosFixture::TearDown();
+    }
+};
+
+TEST_P(ObsoletosFailedMove, LeavesBothFilesAndCountsOnlyRealMoves)
+{
+    const FailedMoveCase& c = GetParam();
+    if (!c.refusedToRootToo && ::geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not stop the super-user";
+    QTemporaryDir elsewhere(QStringLiteral("/dev/shm/obsoletos-XXXXXX"));
+    if (c.acrossFileSystems) {
+        ASSERT_TRUE(elsewhere.isValid());
+        struct stat here, there;
+        ASSERT_EQ(::stat(QFile::encodeName(folder.path()).constData(), &here), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(elsewhere.path()).constData(), &there), 0);
+        if (here.st_dev == there.st_dev)
+            GTEST_SKIP() << "/dev/shm is on the same file system here";
+        ASSERT_TRUE(QFile::link(elsewhere.path(), folder.file("Obsoletos")));
+    }
+    folder.write("txt/Comerciais.txt", "");
+    put("Obsoletos/b.mp3", "velho");
+    put("Trilhas/ok.mp3", "ok");
+    c.prepare(*this);
+    Session session;
+
+    EXPECT_EQ(press(session), QStringList{countText(c.count)});
+
+    QStringList expected = c.obsoletos;
+    expected.sort();
+    EXPECT_EQ(treeOf(QFileInfo(folder.file("Obsoletos")).canonicalFilePath()), expected);
+    if (c.stays) {
+        struct stat info;
+        EXPECT_EQ(::lstat(QFile::encodeName(folder.file(c.stays)).constData(), &info), 0) << c.stays;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ObsoletosFailedMove,
+    ::testing::Values(
+        FailedMoveCase{"SourceFolderNotWritable", false, false,
+                       [](const ObsoletosFixture& f) {
+                           f.put("Comerciais/b.mp3", "novo");
+                           ASSERT_TRUE(QFile::setPermissions(f.folder.file("Comerciais"),
+                                                             QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+                       },
+                       {"b.mp3=velho", "ok.mp3=ok"}, "Comerciais/b.mp3", 1},
+        // Vinhetas leads into a folder of Comerciais that moves first: the
+        // jingle listed in it is gone from its place when its turn comes.
+        FailedMoveCase{"SourceGoneBeforeItsTurn", true, false,
+                       [](const ObsoletosFixture& f) {
+                           f.put("Comerciais/pasta/b.mp3", "novo");
+                           ASSERT_TRUE(QFile::link("Comerciais/pasta", f.folder.file("Vinhetas")));
+                       },
+                       {"b.mp3=velho", "ok.mp3=ok", "pasta/b.mp3=novo"}, nullptr, 2},
+        // A pipe cannot be copied to another file system.
+        FailedMoveCase{"CopyAcrossFileSystemsFails", true, true,
+                       [](const ObsoletosFixture& f) {
+                           f.folder.makeFolder("Locucoes");
+                           ASSERT_EQ(::mkfifo(QFile::encodeName(f.folder.file("Locucoes/b.mp3")).constData(), 0600),
+                                     0);
+                       },
+                       {"b.mp3=velho", "ok.mp3=ok"}, "Locucoes/b.mp3", 1},
+        // The copy is complete at its place, then the source cannot be removed.
+        FailedMoveCase{"SourceFolderNotWritableAcrossFileSystems", false, true,
+                       [](const ObsoletosFixture& f) {
+                           f.put("Comerciais/b.mp3", "novo");
+                           ASSERT_TRUE(QFile::setPermissions(f.folder.file("Comerciais"),
+                                                             QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+                       },
+                       {"b.mp3=velho", "ok.mp3=ok"}, "Comerciais/b.mp3", 1}),
+    testing_support::CaseName());
 
 TEST_F(ObsoletosPress, DatabaseErrorWhileReadingTheRowsMovesNothing)
 {
