@@ -1,5 +1,7 @@
 #include "db/IniFile.h"
 
+#include "core/TextLines.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,10 +28,10 @@ QByteArray IniFile::lookup(const QByteArray& content, const QByteArray& section,
     static const QByteArray byteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
     const QByteArray text = content.startsWith(byteOrderMark) ? content.mid(byteOrderMark.size()) : content;
     bool inSection = false;
-    for (QByteArray line : text.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        QByteArray trimmed = line.trimmed();
+    core::TextLines lines(text);
+    QByteArray line;
+    while (lines.next(line)) {
+        const QByteArray trimmed = line.trimmed();
         if (trimmed.startsWith('[')) {
             const qsizetype close = trimmed.indexOf(']');
             QByteArray name = close > 0 ? trimmed.mid(1, close - 1).trimmed() : QByteArray();

@@ -25,6 +25,7 @@ TEST(IniFile, FindsTheValueAsTheSuiteWritesIt)
         {"binary bytes", binary, "/b.fdb"},
         {"empty file", "", ""},
         {"value with equals sign", "[BANCO]\nCAMINHO=a=b\n", "a=b"},
+        {"lone CR line ends", "[OUTRA]\rCAMINHO=no\r[BANCO]\rCAMINHO=/cr.fdb\r", "/cr.fdb"},
         // Some Windows editors save a UTF-8 byte-order mark in front of the first section.
         {"byte-order mark", "\xEF\xBB\xBF[BANCO]\r\nCAMINHO=/bom.fdb\r\n", "/bom.fdb"},
         {"byte-order mark and blanks", "\xEF\xBB\xBF  [BANCO]\nCAMINHO=/bom.fdb\n", "/bom.fdb"},
