@@ -80,11 +80,12 @@ void JingleListWriter::writeTo(QIODevice& device) const
     chunk.reserve(64 * 1024);
     unsigned rows = 0;
     for (rows_.first(); !rows_.eof(); rows_.next()) {
+        // The texts are read where they lie in the fetched row, with no copy.
         appendNumber(chunk, codigo.asInteger(), 10);
-        appendField(chunk, nome.asBytes(), ' ', 45);
-        appendField(chunk, tempo.asBytes(), ' ', 5);
-        appendField(chunk, tipo.asBytes(), ' ', 1);
-        appendField(chunk, arquivo.asBytes(), ' ', 256);
+        appendField(chunk, nome.textView(), ' ', 45);
+        appendField(chunk, tempo.textView(), ' ', 5);
+        appendField(chunk, tipo.textView(), ' ', 1);
+        appendField(chunk, arquivo.textView(), ' ', 256);
         appendNumber(chunk, segundos.asInteger(), 10);
         chunk += "\r\n";
         if (chunk.size() >= chunkSize) {
