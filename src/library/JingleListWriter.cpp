@@ -16,6 +16,8 @@ namespace library {
 namespace {
 
 constexpr qsizetype chunkSize = 60 * 1024;
+// How much is written before the system is asked to start putting it on disk.
+constexpr qsizetype writeBackSize = 4 * 1024 * 1024;
 
 // The widths of a line's fields, and the whole line with its CR LF.
 constexpr int codigoWidth = 10, nomeWidth = 45, tempoWidth = 5, tipoWidth = 1, arquivoWidth = 256, segundosWidth = 10;
@@ -83,6 +85,7 @@ void JingleListWriter::writeTo(QIODevice& device) const
     QByteArray chunk;
     chunk.reserve(chunkSize + lineLength);
     unsigned rows = 0;
+    qsizetype notWrittenBack = 0;
     for (rows_.first(); !rows_.eof(); rows_.next()) {
         // Every line has the same length: it is made in place at the end of
         // the piece, the texts copied from where they lie in the fetched row.
@@ -98,7 +101,12 @@ void JingleListWriter::writeTo(QIODevice& device) const
         std::memcpy(out, "\r\n", 2);
         if (chunk.size() >= chunkSize) {
             core::WholeFile::writeAll(device, chunk);
+            notWrittenBack += chunk.size();
             chunk.resize(0); // keeps the buffer for the next lines
+            if (notWrittenBack >= writeBackSize) {
+                core::WholeFile::startWriteBack(device);
+                notWrittenBack = 0;
+            }
         }
         if ((++rows & 63) == 0 && betweenRows_)
             betweenRows_();
