@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <fcntl.h>
-
 namespace core {
 
 namespace {
@@ -57,13 +55,6 @@ void WholeFile::writeAll(QIODevice& device, const QByteArray& bytes)
 {
     if (device.write(bytes) != bytes.size())
         throw FileFailure::writing(nameOf(device), device.errorString());
-}
-
-void WholeFile::startWriteBack(QIODevice& device)
-{
-    // Only a hint: where the system cannot, the final flush does it all.
-    if (const auto* file = qobject_cast<const QFileDevice*>(&device); file && file->handle() >= 0)
-        ::sync_file_range(file->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 } // namespace core

@@ -27,12 +27,6 @@ public:
 
     // Writes all of the bytes or raises FileFailure naming the device's file.
     static void writeAll(QIODevice& device, const QByteArray& bytes);
-
-    // Asks the system to start writing to disk what a file device holds so
-    // far, without waiting for it. A producer of a large file calls it every
-    // few megabytes: the flush that completes the file then has little left
-    // to wait for. Does nothing for other devices.
-    static void startWriteBack(QIODevice& device);
 };
 
 } // namespace core

@@ -2,6 +2,7 @@
 
 #include "core/ControlTrim.h"
 #include "core/WholeFile.h"
+#include "core/WriteBack.h"
 #include "fb/Dataset.h"
 #include "fb/Field.h"
 
@@ -104,7 +105,7 @@ void JingleListWriter::writeTo(QIODevice& device) const
             notWrittenBack += chunk.size();
             chunk.resize(0); // keeps the buffer for the next lines
             if (notWrittenBack >= writeBackSize) {
-                core::WholeFile::startWriteBack(device);
+                core::WriteBack::start(device);
                 notWrittenBack = 0;
             }
         }
