@@ -29,7 +29,8 @@ char* putField(char* out, QByteArrayView value, char fill, int width)
 {
     const QByteArrayView kept = core::ControlTrim::trimmedEnd(value);
     const qsizetype copied = std::min<qsizetype>(kept.size(), width);
-    std::memcpy(out, kept.data(), static_cast<size_t>(copied));
+    if (copied > 0) // a NULL value has no bytes at all, not even an address
+        std::memcpy(out, kept.data(), static_cast<size_t>(copied));
     std::memset(out + copied, fill, static_cast<size_t>(width - copied));
     return out + width;
 }
