@@ -20,7 +20,7 @@ const std::vector<Task>& taskTable()
         {"MOVEROBSOLETOS", library::runMoveObsoletos},
         {"ATUALIZAAUDIO", housekeeping::runAtualizaAudio},
         {"FECHAADM", housekeeping::runFechaAdm},
-        {"GUID", runGuidTask},
+        {"GUID", runGuidTask, false},
     };
     return table;
 }

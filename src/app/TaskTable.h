@@ -10,6 +10,9 @@ namespace app {
 struct Task {
     const char* keyword;
     std::function<int(const QStringList& arguments)> run; // returns the exit status
+    // False for a task that shows nothing unless it fails: its run starts
+    // without the widget machinery, which comes with the first message box.
+    bool widgetsAtStart = true;
 };
 
 const std::vector<Task>& taskTable();

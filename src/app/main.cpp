@@ -1,6 +1,6 @@
 #include "app/TaskTable.h"
 #include "core/ExitStatus.h"
-#include "ui/Application.h"
+#include "ui/ApplicationHost.h"
 
 #include <cstdlib>
 
@@ -18,7 +18,9 @@ int main(int argc, char** argv)
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    ui::Application application(argc, argv);
+    ui::ApplicationHost application(argc, argv,
+                                    task->widgetsAtStart ? ui::ApplicationHost::Start::Widgets
+                                                         : ui::ApplicationHost::Start::CoreOnly);
     int status = task->run(arguments);
     return core::ExitStatus::ofRun(status);
 }

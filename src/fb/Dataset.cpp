@@ -269,11 +269,29 @@ QVariant Dataset::valueAt(int row, int column) const
     return rows_.at(row)[static_cast<size_t>(column)];
 }
 
-QVariant Dataset::currentValue(int index) const
+const QVariant& Dataset::currentValue(int index) const
 {
+    static const QVariant none;
     if (state_ == State::Insert || state_ == State::Edit)
         return buffer_.value(index);
-    return valueAt(currentRow(), index);
+    const int row = currentRow();
+    if (!rows_.contains(row) || index < 0 || index >= fieldCount())
+        return none;
+    return rows_.at(row)[static_cast<size_t>(index)];
+}
+
+std::optional<QByteArrayView> Dataset::textInMessage(int index) const
+{
+    if (state_ != State::Browse || !rows_.inMessage(currentRow()))
+        return std::nullopt;
+    return reader_.textOf(static_cast<size_t>(index));
+}
+
+std::optional<qlonglong> Dataset::integerInMessage(int index) const
+{
+    if (state_ != State::Browse || !rows_.inMessage(currentRow()))
+        return std::nullopt;
+    return reader_.integerOf(static_cast<size_t>(index));
 }
 
 void Dataset::assign(int index, const QVariant& value)

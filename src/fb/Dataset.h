@@ -157,7 +157,11 @@ private:
     friend class Field;
 
     const std::vector<FieldDef>& fields() const { return reader_.fields(); }
-    QVariant currentValue(int index) const;
+    const QVariant& currentValue(int index) const;
+    // A value of the current row read in place in the fetched message, while
+    // the row is only there (forward-only reading); empty otherwise.
+    std::optional<QByteArrayView> textInMessage(int index) const;
+    std::optional<qlonglong> integerInMessage(int index) const;
     void assign(int index, const QVariant& value);
     void requireBrowse(const char* action);
     void requireRow();

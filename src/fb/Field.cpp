@@ -1,6 +1,7 @@
 #include "fb/Field.h"
 
 #include "fb/Dataset.h"
+#include "fb/Error.h"
 
 namespace fb {
 
@@ -35,8 +36,22 @@ QByteArray Field::asBytes() const
     }
 }
 
+QByteArrayView Field::textView() const
+{
+    if (const auto inMessage = dataset_->textInMessage(index_))
+        return *inMessage;
+    const QVariant& v = dataset_->currentValue(index_);
+    if (v.metaType().id() == QMetaType::QByteArray)
+        return *static_cast<const QByteArray*>(v.constData());
+    if (!v.isValid() || v.isNull())
+        return {};
+    throw Error(QStringLiteral("Campo '%1' não é texto").arg(name()));
+}
+
 qlonglong Field::asInteger() const
 {
+    if (const auto inMessage = dataset_->integerInMessage(index_))
+        return *inMessage;
     return value().toLongLong();
 }
 

@@ -33,6 +33,10 @@ public:
     bool isNull() const;
     QVariant value() const;
     QByteArray asBytes() const;      // text and blobs; numbers as decimal text; NULL as empty
+    // A text or blob value's bytes without a copy, for writing many rows
+    // straight to a file: valid until the dataset moves or its row changes.
+    // NULL as empty; a value of another type raises fb::Error.
+    QByteArrayView textView() const;
     qlonglong asInteger() const;     // NULL as 0
     double asFloat() const;          // NULL as 0
     QDateTime asDateTime() const;    // NULL as an invalid date

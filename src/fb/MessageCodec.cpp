@@ -117,18 +117,55 @@ MessageCodec::MessageCodec(Firebird::IMessageMetadata* metadata)
     bufferLength_ = metadata->getMessageLength(&status);
 }
 
+bool MessageCodec::isNull(const unsigned char* buffer, size_t index) const
+{
+    return load<short>(buffer + entries_[index].nullOffset) != 0;
+}
+
+std::optional<QByteArrayView> MessageCodec::textAt(const unsigned char* buffer, size_t index) const
+{
+    const Slot& slot = entries_[index];
+    const unsigned char* p = buffer + slot.offset;
+    const auto* bytes = reinterpret_cast<const char*>(p);
+    switch (slot.sqlType) {
+    case SQL_TEXT:
+        return isNull(buffer, index) ? QByteArrayView() : QByteArrayView(bytes, static_cast<qsizetype>(slot.length));
+    case SQL_VARYING:
+        return isNull(buffer, index) ? QByteArrayView() : QByteArrayView(bytes + 2, load<unsigned short>(p));
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<qlonglong> MessageCodec::integerAt(const unsigned char* buffer, size_t index) const
+{
+    const Slot& slot = entries_[index];
+    if (slot.scale < 0)
+        return std::nullopt;
+    const unsigned char* p = buffer + slot.offset;
+    switch (slot.sqlType) {
+    case SQL_SHORT:
+        return isNull(buffer, index) ? 0 : qlonglong(load<short>(p));
+    case SQL_LONG:
+        return isNull(buffer, index) ? 0 : qlonglong(load<ISC_LONG>(p));
+    case SQL_INT64:
+        return isNull(buffer, index) ? 0 : qlonglong(load<ISC_INT64>(p));
+    default:
+        return std::nullopt;
+    }
+}
+
 QVariant MessageCodec::read(const unsigned char* buffer, size_t index, Firebird::IAttachment* attachment,
                             Firebird::ITransaction* transaction) const
 {
     const Slot& slot = entries_[index];
-    if (load<short>(buffer + slot.nullOffset))
+    if (isNull(buffer, index))
         return QVariant();
     const unsigned char* p = buffer + slot.offset;
     switch (slot.sqlType) {
     case SQL_TEXT:
-        return QByteArray(reinterpret_cast<const char*>(p), static_cast<qsizetype>(slot.length));
     case SQL_VARYING:
-        return QByteArray(reinterpret_cast<const char*>(p) + 2, load<unsigned short>(p));
+        return textAt(buffer, index)->toByteArray();
     case SQL_SHORT:
         return slot.scale < 0 ? QVariant(scaled(load<short>(p), slot.scale)) : QVariant(qlonglong(load<short>(p)));
     case SQL_LONG:

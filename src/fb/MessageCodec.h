@@ -3,7 +3,9 @@
 #include "fb/Client.h"
 #include "fb/FieldType.h"
 
+#include <QByteArrayView>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 namespace fb {
@@ -27,6 +29,13 @@ public:
 
     const std::vector<Slot>& entries() const { return entries_; }
     unsigned bufferLength() const { return bufferLength_; }
+
+    bool isNull(const unsigned char* buffer, size_t index) const;
+    // Reads in place, for rows read in large numbers: a text column's bytes
+    // where they lie in the message (empty when NULL), an integer column's
+    // value (0 when NULL). Empty for a column of another type.
+    std::optional<QByteArrayView> textAt(const unsigned char* buffer, size_t index) const;
+    std::optional<qlonglong> integerAt(const unsigned char* buffer, size_t index) const;
 
     // Blob values need the attachment and transaction they live in.
     QVariant read(const unsigned char* buffer, size_t index, Firebird::IAttachment* attachment,

@@ -41,6 +41,8 @@ void ResultReader::prepare(Database* database, Firebird::ITransaction* transacti
     }
     fields_ = std::move(fields);
     columnOf_ = std::move(columns);
+    for (auto& message : messages_)
+        message.assign(select_.output().bufferLength(), 0);
 }
 
 void ResultReader::open(Firebird::ITransaction* transaction, const ParamValues& params)
@@ -54,19 +56,31 @@ bool ResultReader::next()
 {
     if (!cursor_)
         return false;
-    Status status;
-    if (cursor_->fetchNext(&status, select_.outputBuffer()) == Firebird::IStatus::RESULT_OK)
+    const size_t spare = 1 - current_;
+    if (cursor_->fetchNext(&status_, messages_[spare].data()) == Firebird::IStatus::RESULT_OK) {
+        current_ = spare;
         return true;
+    }
     close();
     return false;
 }
 
 void ResultReader::decode(Row& row) const
 {
-    const unsigned char* buffer = select_.outputBuffer();
+    const unsigned char* message = messages_[current_].data();
     const MessageCodec& output = select_.output();
     for (size_t i = 0; i < fields_.size(); ++i)
-        row[i] = output.read(buffer, columnOf_[i], select_.attachment(), transaction_);
+        row[i] = output.read(message, columnOf_[i], select_.attachment(), transaction_);
+}
+
+std::optional<QByteArrayView> ResultReader::textOf(size_t field) const
+{
+    return select_.output().textAt(messages_[current_].data(), columnOf_[field]);
+}
+
+std::optional<qlonglong> ResultReader::integerOf(size_t field) const
+{
+    return select_.output().integerAt(messages_[current_].data(), columnOf_[field]);
 }
 
 void ResultReader::close()
@@ -79,12 +93,12 @@ void ResultReader::close()
     } catch (const Error&) {
         // The rows read so far stay; the cursor is gone either way.
     }
-    transaction_ = nullptr;
 }
 
 void ResultReader::release()
 {
     close();
+    transaction_ = nullptr;
     select_.release();
 }
 

@@ -4,6 +4,8 @@
 #include "fb/PreparedStatement.h"
 #include "fb/Row.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace fb {
@@ -24,11 +26,15 @@ public:
 
     void open(Firebird::ITransaction* transaction, const ParamValues& params);
     bool isOpen() const { return bool(cursor_); }
-    // Moves to the next row of the result; at its end the cursor closes and
-    // false is returned.
+    // Moves to the next row of the result; at its end the cursor closes,
+    // false is returned and the row read last stays readable.
     bool next();
     // The values of the row next() moved to, into a row sized to the fields.
     void decode(Row& row) const;
+    // A value of that row read in place, valid until the next row is read:
+    // see MessageCodec::textAt and integerAt.
+    std::optional<QByteArrayView> textOf(size_t field) const;
+    std::optional<qlonglong> integerOf(size_t field) const;
     // Closes the cursor; a failure to close is of no interest any more.
     void close();
     // Closes the cursor and gives up the prepared statement (the connection goes).
@@ -39,7 +45,14 @@ private:
     std::vector<FieldDef> fields_;
     std::vector<size_t> columnOf_; // result column of each field
     Ref<Firebird::IResultSet> cursor_;
-    Firebird::ITransaction* transaction_ = nullptr; // the cursor's, for reading blobs
+    // The cursor's, for reading blobs; kept after the end of the result for
+    // the row read last.
+    Firebird::ITransaction* transaction_ = nullptr;
+    // Two messages: a row is fetched into the one not holding the row read
+    // before, so that reaching the end overwrites nothing.
+    std::array<std::vector<unsigned char>, 2> messages_;
+    size_t current_ = 0;
+    Status status_; // one for every fetch, not one per row
 };
 
 } // namespace fb

@@ -20,6 +20,7 @@ bool sameValue(const QVariant& a, const QVariant& b)
 void RowStore::reset(bool forwardOnly)
 {
     rows_.clear();
+    undecoded_ = false;
     current_ = -1;
     bof_ = eof_ = true;
     forwardOnly_ = forwardOnly;
@@ -30,13 +31,27 @@ bool RowStore::canFetch() const
     return reader_.isOpen();
 }
 
+const Row& RowStore::at(int row) const
+{
+    if (inMessage(row)) {
+        reader_.decode(rows_.front());
+        undecoded_ = false;
+    }
+    return rows_[static_cast<size_t>(row)];
+}
+
 bool RowStore::fetchOne()
 {
     if (!reader_.next())
-        return false;
-    // A forward-only store decodes into its one row in place.
-    if (!forwardOnly_ || rows_.empty())
-        rows_.emplace_back(reader_.fields().size());
+        return false; // the reader keeps the row read last: an undecoded one stays readable
+    if (forwardOnly_) {
+        // Its one row is decoded in place when a value of it is asked for.
+        if (rows_.empty())
+            rows_.emplace_back(reader_.fields().size());
+        undecoded_ = true;
+        return true;
+    }
+    rows_.emplace_back(reader_.fields().size());
     reader_.decode(rows_.back());
     return true;
 }
@@ -142,14 +157,24 @@ int RowStore::find(int column, const QVariant& value)
 
 void RowStore::insert(int at, const Row& row)
 {
+    undecoded_ = false;
     if (forwardOnly_)
         rows_.assign(1, row);
     else
         rows_.insert(rows_.begin() + at, row);
 }
 
+void RowStore::replace(int at, const Row& row)
+{
+    if (inMessage(at))
+        undecoded_ = false;
+    rows_[static_cast<size_t>(at)] = row;
+}
+
 void RowStore::remove(int at)
 {
+    if (inMessage(at))
+        undecoded_ = false;
     rows_.erase(rows_.begin() + at);
 }
 

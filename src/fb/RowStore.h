@@ -10,7 +10,10 @@ class ResultReader;
 
 // The rows of an open dataset read so far, and which of them is current.
 // Rows come from the result as navigation needs them; a forward-only store
-// keeps just the current row. Moves return whether a row was made current.
+// keeps just the current row, and leaves it in the reader's message until a
+// value of it is asked for: a row that is only passed over, or read in place
+// through the reader, is never decoded. Moves return whether a row was made
+// current.
 class RowStore {
 public:
     explicit RowStore(ResultReader& reader) : reader_(reader) {}
@@ -21,7 +24,10 @@ public:
 
     int count() const { return static_cast<int>(rows_.size()); }
     bool isEmpty() const { return rows_.empty(); }
-    const Row& at(int row) const { return rows_[static_cast<size_t>(row)]; }
+    const Row& at(int row) const;
+    // Whether the row's values are still only in the reader's message (read
+    // them there in place).
+    bool inMessage(int row) const { return undecoded_ && row == 0; }
     bool contains(int row) const { return row >= 0 && row < count(); }
 
     bool canFetch() const;
@@ -46,12 +52,13 @@ public:
     int find(int column, const QVariant& value);
 
     void insert(int at, const Row& row);
-    void replace(int at, const Row& row) { rows_[static_cast<size_t>(at)] = row; }
+    void replace(int at, const Row& row);
     void remove(int at);
 
 private:
     ResultReader& reader_;
-    std::vector<Row> rows_;
+    mutable std::vector<Row> rows_;
+    mutable bool undecoded_ = false; // the forward-only row is still in the message
     int current_ = -1;
     bool bof_ = true;
     bool eof_ = true;

@@ -2,46 +2,54 @@
 
 #include "core/ControlTrim.h"
 #include "core/WholeFile.h"
+#include "core/WriteBack.h"
 #include "fb/Dataset.h"
 #include "fb/Field.h"
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace library {
 
 namespace {
 
 constexpr qsizetype chunkSize = 60 * 1024;
+// How much is written before the system is asked to start putting it on disk.
+constexpr qsizetype writeBackSize = 4 * 1024 * 1024;
 
-// A fitted field written onto the end of a line.
-void appendField(QByteArray& line, QByteArrayView value, char fill, int width)
+// The widths of a line's fields, and the whole line with its CR LF.
+constexpr int codigoWidth = 10, nomeWidth = 45, tempoWidth = 5, tipoWidth = 1, arquivoWidth = 256, segundosWidth = 10;
+constexpr qsizetype lineLength = codigoWidth + nomeWidth + tempoWidth + tipoWidth + arquivoWidth + segundosWidth + 2;
+
+// A fitted field written at `out`; returns where the next one goes.
+char* putField(char* out, QByteArrayView value, char fill, int width)
 {
     const QByteArrayView kept = core::ControlTrim::trimmedEnd(value);
-    if (kept.size() >= width) {
-        line.append(kept.data(), width);
-    } else {
-        line.append(kept);
-        line.append(width - kept.size(), fill);
-    }
+    const qsizetype copied = std::min<qsizetype>(kept.size(), width);
+    if (copied > 0) // a NULL value has no bytes at all, not even an address
+        std::memcpy(out, kept.data(), static_cast<size_t>(copied));
+    std::memset(out + copied, fill, static_cast<size_t>(width - copied));
+    return out + width;
 }
 
-void appendNumber(QByteArray& line, qlonglong value, int width)
+char* putNumber(char* out, qlonglong value, int width)
 {
     // Decimal, no leading zeros, "-" before a negative value; fitted as a text.
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    appendField(line, QByteArrayView(digits, end - digits), ' ', width);
+    return putField(out, QByteArrayView(digits, end - digits), ' ', width);
 }
 
 } // namespace
 
 QByteArray JingleListWriter::fitted(const QByteArray& value, char fill, int width)
 {
-    QByteArray field;
-    field.reserve(width);
-    appendField(field, value, fill, width);
+    width = std::max(width, 0);
+    QByteArray field(width, Qt::Uninitialized);
+    putField(field.data(), value, fill, width);
     return field;
 }
 
@@ -77,19 +85,30 @@ void JingleListWriter::writeTo(QIODevice& device) const
 
     // Written in large pieces of our own: the device needs no buffer in between.
     QByteArray chunk;
-    chunk.reserve(64 * 1024);
+    chunk.reserve(chunkSize + lineLength);
     unsigned rows = 0;
+    qsizetype notWrittenBack = 0;
     for (rows_.first(); !rows_.eof(); rows_.next()) {
-        appendNumber(chunk, codigo.asInteger(), 10);
-        appendField(chunk, nome.asBytes(), ' ', 45);
-        appendField(chunk, tempo.asBytes(), ' ', 5);
-        appendField(chunk, tipo.asBytes(), ' ', 1);
-        appendField(chunk, arquivo.asBytes(), ' ', 256);
-        appendNumber(chunk, segundos.asInteger(), 10);
-        chunk += "\r\n";
+        // Every line has the same length: it is made in place at the end of
+        // the piece, the texts copied from where they lie in the fetched row.
+        const qsizetype at = chunk.size();
+        chunk.resize(at + lineLength);
+        char* out = chunk.data() + at;
+        out = putNumber(out, codigo.asInteger(), codigoWidth);
+        out = putField(out, nome.textView(), ' ', nomeWidth);
+        out = putField(out, tempo.textView(), ' ', tempoWidth);
+        out = putField(out, tipo.textView(), ' ', tipoWidth);
+        out = putField(out, arquivo.textView(), ' ', arquivoWidth);
+        out = putNumber(out, segundos.asInteger(), segundosWidth);
+        std::memcpy(out, "\r\n", 2);
         if (chunk.size() >= chunkSize) {
             core::WholeFile::writeAll(device, chunk);
+            notWrittenBack += chunk.size();
             chunk.resize(0); // keeps the buffer for the next lines
+            if (notWrittenBack >= writeBackSize) {
+                core::WriteBack::start(device);
+                notWrittenBack = 0;
+            }
         }
         if ((++rows & 63) == 0 && betweenRows_)
             betweenRows_();

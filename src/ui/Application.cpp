@@ -18,14 +18,20 @@ bool terminateRequested = false;
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
-    setApplicationName(QStringLiteral("Sonavex"));
+    // The run's exit status and a request to terminate are left as they are:
+    // a run that started with the core application only keeps what happened
+    // before its first box.
+    nameApplication();
     setQuitOnLastWindowClosed(true);
-    terminateRequested = false;
-    core::ExitStatus::reset();
     loadTranslations();
 }
 
 Application::~Application() = default;
+
+void Application::nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Sonavex"));
+}
 
 Application* Application::instance()
 {

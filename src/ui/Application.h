@@ -16,6 +16,8 @@ public:
     ~Application() override;
 
     static Application* instance();
+    // Gives the process the application name that captions its boxes.
+    static void nameApplication();
 
     bool notify(QObject* receiver, QEvent* event) override;
 

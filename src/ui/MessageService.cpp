@@ -1,5 +1,7 @@
 #include "ui/MessageService.h"
 
+#include "ui/ApplicationHost.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,8 +30,9 @@ public:
     MessageBox::Button answer(const MessageBox& box) override
     {
         // Without a screen nobody could read or answer the box: it is written
-        // to the error output and its default button taken.
-        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        // to the error output and its default button taken. A run that had no
+        // need of widgets so far gets them now.
+        if (!ApplicationHost::ensureWidgets() || QGuiApplication::platformName() == QLatin1String("offscreen")) {
             std::fprintf(stderr, "[%s] %s\n", qPrintable(box.caption), qPrintable(box.text));
             return box.defaultButton;
         }

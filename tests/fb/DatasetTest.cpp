@@ -77,6 +77,69 @@ TEST_F(AudioDatasetFixture, LocateOnAForwardOnlyDatasetReadsOnFromTheCurrentRow)
     EXPECT_FALSE(rows->locate("BREAK_CODIGO", 100)) << "rows already passed are gone";
 }
 
+TEST_F(AudioDatasetFixture, ForwardOnlyRowsReadInPlaceGiveTheStoredValues)
+{
+    file->execute("CREATE TABLE T_LEITURA (K INTEGER, C CHAR(5), V VARCHAR(10), S SMALLINT, B BLOB SUB_TYPE 0)");
+    file->execute("INSERT INTO T_LEITURA VALUES (1, 'ab', 'livre  ', -7, 'primeiro')");
+    file->execute("INSERT INTO T_LEITURA VALUES (2, NULL, NULL, NULL, NULL)");
+    file->execute("INSERT INTO T_LEITURA VALUES (3, 'cinco', '', 32767, 'ultimo')");
+    const QStringList select{"SELECT K, C, V, S, B FROM T_LEITURA ORDER BY K"};
+    fb::Dataset* kept = query(select);
+    kept->open();
+    kept->fetchAll();
+    ASSERT_EQ(kept->fetchedRows(), 3);
+
+    fb::Dataset* rows = query(select);
+    rows->setUnidirectional(true);
+    rows->open();
+    const fb::Field c = rows->fieldByName("C");
+    fb::Field v = rows->fieldByName("V");
+    const fb::Field s = rows->fieldByName("S");
+    for (int row = 0; row < 3; ++row, rows->next()) {
+        ASSERT_FALSE(rows->eof()) << row;
+        // In place: the same bytes and numbers as the decoded rows hold.
+        EXPECT_EQ(c.textView(), kept->valueAt(row, 1).toByteArray()) << row;
+        EXPECT_EQ(v.textView(), kept->valueAt(row, 2).toByteArray()) << row;
+        EXPECT_EQ(s.asInteger(), kept->valueAt(row, 3).toLongLong()) << row;
+        EXPECT_EQ(rows->fieldByName("K").asInteger(), row + 1);
+        EXPECT_THROW(rows->fieldByName("K").textView(), fb::Error) << "not a text";
+    }
+    EXPECT_TRUE(rows->eof());
+
+    // The row read last stays whole after the end of the result, blob included.
+    EXPECT_EQ(c.textView(), QByteArray("cinco"));
+    EXPECT_EQ(rows->fieldByName("B").asBytes(), QByteArray("ultimo"));
+    EXPECT_EQ(rows->fieldByName("B").textView(), QByteArray("ultimo"));
+    EXPECT_EQ(s.asInteger(), 32767);
+
+    // Being edited, it shows the values assigned; cancelled, the ones read.
+    v.setBytes("novo");
+    EXPECT_EQ(v.textView(), QByteArray("novo"));
+    EXPECT_EQ(c.textView(), QByteArray("cinco"));
+    rows->cancel();
+    EXPECT_EQ(v.textView(), QByteArray(""));
+    EXPECT_EQ(c.textView(), QByteArray("cinco"));
+}
+
+TEST_F(AudioDatasetFixture, EditingAForwardOnlyRowReadInPlaceKeepsItsOtherValues)
+{
+    insertBreaks(3);
+    fb::Table* table = breakTable();
+    table->setUnidirectional(true);
+    table->open();
+    table->next();
+    EXPECT_EQ(table->fieldByName("BREAK_CODIGO").asInteger(), 2);
+    table->fieldByName("BREAK_BREAK").setBytes("21:30");
+    table->post();
+    transaction.commitRetaining();
+    EXPECT_EQ(file->scalar("SELECT BREAK_BREAK FROM TB_BREAK WHERE BREAK_CODIGO = 2").toByteArray(),
+              QByteArray("21:30"));
+    EXPECT_EQ(file->scalar("SELECT COUNT(*) FROM TB_BREAK WHERE BREAK_BREAK = '08:00'").toInt(), 2);
+    table->next();
+    EXPECT_EQ(table->fieldByName("BREAK_CODIGO").asInteger(), 3);
+    EXPECT_EQ(table->fieldByName("BREAK_BREAK").textView(), QByteArray("08:00"));
+}
+
 TEST_F(AudioDatasetFixture, AGeneratorThatCannotBeCalledStartsNoRow)
 {
     fb::Table* table = breakTable();
