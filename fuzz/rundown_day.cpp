@@ -26,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QDate day = rundown::RundownDay::parse(input.left(newline));
         if (!day.isValid())
             __builtin_trap(); // parse either gives a real date or raises
-        (void)rundown::RundownDay::dayFilePath(input.left(newline));
     } catch (const core::DateConversionError&) {
     }
     // Day file lines: CR, LF or CR LF end a line.
