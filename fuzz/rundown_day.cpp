@@ -1,8 +1,9 @@
 // The rundown's outside input: the date text of DataRoteiro.txt (first line
-// of the input) and the lines of a day file (the rest), each line read the
-// way the import reads it.
+// of the input) and the lines of a day file (the rest), taken and read the
+// way the import takes and reads them.
 #include "core/ShortDateFormat.h"
 #include "rundown/BreakLine.h"
+#include "rundown/DayFileLines.h"
 #include "rundown/RundownDay.h"
 
 #include <QByteArray>
@@ -28,21 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap(); // parse either gives a real date or raises
     } catch (const core::DateConversionError&) {
     }
-    // Day file lines: CR, LF or CR LF end a line.
-    const QByteArray dayFile = input.mid(newline + 1);
-    qsizetype at = 0;
-    while (at < dayFile.size()) {
-        qsizetype end = at;
-        while (end < dayFile.size() && dayFile[end] != '\r' && dayFile[end] != '\n')
-            ++end;
-        const rundown::BreakLine line = rundown::BreakLine::parse(dayFile.mid(at, end - at));
+    // Day file lines, taken the way the import takes them.
+    for (const QByteArray& text : rundown::dayFileLines(input.mid(newline + 1))) {
+        if (text.isEmpty() || text.contains('\r') || text.contains('\n'))
+            __builtin_trap();
+        const rundown::BreakLine line = rundown::BreakLine::parse(text);
         if (line.key.size() > 5 || !line.duration.startsWith("00:"))
             __builtin_trap();
-        if (end < dayFile.size() && dayFile[end] == '\r')
-            ++end;
-        if (end < dayFile.size() && dayFile[end] == '\n')
-            ++end;
-        at = end == at ? at + 1 : end;
     }
     return 0;
 }

@@ -2,20 +2,14 @@
 
 #include "core/FileFailure.h"
 #include "core/RegularFile.h"
-#include "core/TextLines.h"
 #include "fb/Table.h"
 #include "rundown/BreakLine.h"
+#include "rundown/DayFileLines.h"
 #include "rundown/TDM_Breaks.h"
 
 #include <QDateTime>
 
 namespace rundown {
-
-namespace {
-
-constexpr char ctrlZ = 26;
-
-} // namespace
 
 QByteArray BreakLineImport::readDayFile(const QString& dayFile)
 {
@@ -26,21 +20,11 @@ QByteArray BreakLineImport::readDayFile(const QString& dayFile)
     return content;
 }
 
-QList<QByteArray> BreakLineImport::lines(const QByteArray& content)
-{
-    QList<QByteArray> taken;
-    core::TextLines reader(content);
-    QByteArray line;
-    while (reader.next(line) && !line.isEmpty() && !line.startsWith(ctrlZ))
-        taken.append(line);
-    return taken;
-}
-
 int BreakLineImport::run(const QByteArray& content, const QDate& day)
 {
     const QDateTime dayStart(day, QTime(0, 0));
     int added = 0;
-    for (const QByteArray& line : lines(content)) {
+    for (const QByteArray& line : dayFileLines(content)) {
         const BreakLine parsed = BreakLine::parse(line);
         if (!boundary_ || !(parsed.key < *boundary_)) {
             addRow(parsed, dayStart);

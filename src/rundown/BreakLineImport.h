@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QDate>
-#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -27,8 +26,6 @@ public:
     // Only a regular file is read; anything else, or a file that cannot be
     // read, raises core::FileFailure naming it and giving the reason.
     static QByteArray readDayFile(const QString& dayFile);
-    // The lines of a day file's content that are imported, without line ends.
-    static QList<QByteArray> lines(const QByteArray& content);
 
     void setBoundary(const std::optional<QByteArray>& boundary) { boundary_ = boundary; }
     // Called between lines, e.g. to let an animation move.
