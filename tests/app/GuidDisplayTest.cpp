@@ -37,9 +37,7 @@ protected:
     // plugins it looks for.
     void start(const QString& identifier)
     {
-        const QString copy = folder.file("sonavex-util");
-        QFile::copy(QStringLiteral(SONAVEX_EXE), copy);
-        QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner);
+        const QString copy = folder.copyExecutable();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("QT_QPA_PLATFORM");
         environment.insert("DISPLAY", x.display());

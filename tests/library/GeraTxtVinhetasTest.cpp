@@ -347,8 +347,7 @@ TEST_P(JingleListOnAFullDisk, NamesTheFileAndTheSystemsReason)
     addJingles(rows);
     folder.makeFolder("txt");
     folder.write("anterior.txt", previousList);
-    QFile::copy(QStringLiteral(SONAVEX_EXE), folder.file("sonavex-util"));
-    QFile::setPermissions(folder.file("sonavex-util"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    folder.copyExecutable();
     const QString script = QStringLiteral(
         "mount -t tmpfs -o size=128k tmpfs txt || exit 90\n"
         "cp anterior.txt txt/vinhetas.txt || exit 91\n"

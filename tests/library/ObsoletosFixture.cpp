@@ -1,8 +1,11 @@
 #include "ObsoletosFixture.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+
+#include <sys/stat.h>
 
 ObsoletosFixture::Session::Session()
     : banco(std::make_unique<TDMBanco>()), dataModule(std::make_unique<TDM_Obsoletos>()),
@@ -16,6 +19,23 @@ ObsoletosFixture::Session::~Session()
     window.reset();
     dataModule.reset();
     banco.reset();
+}
+
+bool ObsoletosFixture::putObsoletosOnAnotherFileSystem(const QString& elsewhere) const
+{
+    struct stat here {}, there {};
+    if (::stat(QFile::encodeName(folder.path()).constData(), &here) != 0
+        || ::stat(QFile::encodeName(elsewhere).constData(), &there) != 0) {
+        ADD_FAILURE() << "cannot look at " << elsewhere.toStdString();
+        return false;
+    }
+    if (here.st_dev == there.st_dev)
+        return false;
+    if (!QFile::link(elsewhere, folder.file("Obsoletos"))) {
+        ADD_FAILURE() << "cannot link Obsoletos to " << elsewhere.toStdString();
+        return false;
+    }
+    return true;
 }
 
 QStringList ObsoletosFixture::press(Session& session) const

@@ -32,5 +32,10 @@ public:
     // The texts of a grid's one column, all rows read.
     static QStringList gridTexts(const Session& session, const char* grid);
 
+    // Makes Obsoletos a link into a folder on another file system (a folder
+    // under /dev/shm), so moves there are copies; false when that folder is on
+    // the program folder's file system after all.
+    bool putObsoletosOnAnotherFileSystem(const QString& elsewhere) const;
+
     static QString countText(int count) { return QString::number(count) + " arquivo(s) movido(s) com sucesso!"; }
 };

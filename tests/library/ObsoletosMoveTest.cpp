@@ -275,12 +275,8 @@ TEST_F(ObsoletosPress, MovesAcrossFileSystemsLosingNothing)
 {
     QTemporaryDir elsewhere(QStringLiteral("/dev/shm/obsoletos-XXXXXX"));
     ASSERT_TRUE(elsewhere.isValid());
-    struct stat here, there;
-    ASSERT_EQ(::stat(QFile::encodeName(folder.path()).constData(), &here), 0);
-    ASSERT_EQ(::stat(QFile::encodeName(elsewhere.path()).constData(), &there), 0);
-    if (here.st_dev == there.st_dev)
+    if (!putObsoletosOnAnotherFileSystem(elsewhere.path()))
         GTEST_SKIP() << "/dev/shm is on the same file system here";
-    ASSERT_TRUE(QFile::link(elsewhere.path(), folder.file("Obsoletos")));
     folder.write("txt/Comerciais.txt", "");
     put("Comerciais/grande.mp3", QByteArray(3 * 1024 * 1024, 'g'));
     const QDateTime stamp(QDate(2020, 5, 17), QTime(10, 30));
@@ -347,12 +343,8 @@ TEST_P(ObsoletosFailedMove, LeavesBothFilesAndCountsOnlyRealMoves)
     QTemporaryDir elsewhere(QStringLiteral("/dev/shm/obsoletos-XXXXXX"));
     if (c.acrossFileSystems) {
         ASSERT_TRUE(elsewhere.isValid());
-        struct stat here, there;
-        ASSERT_EQ(::stat(QFile::encodeName(folder.path()).constData(), &here), 0);
-        ASSERT_EQ(::stat(QFile::encodeName(elsewhere.path()).constData(), &there), 0);
-        if (here.st_dev == there.st_dev)
+        if (!putObsoletosOnAnotherFileSystem(elsewhere.path()))
             GTEST_SKIP() << "/dev/shm is on the same file system here";
-        ASSERT_TRUE(QFile::link(elsewhere.path(), folder.file("Obsoletos")));
     }
     folder.write("txt/Comerciais.txt", "");
     put("Obsoletos/b.mp3", "velho");

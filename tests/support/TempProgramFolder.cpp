@@ -52,13 +52,19 @@ void TempProgramFolder::writeIni(const QString& name, const QByteArray& location
     write(name, "[BANCO]\r\nCAMINHO=" + location + "\r\n");
 }
 
-TempProgramFolder::RunResult TempProgramFolder::run(const QStringList& arguments, int timeoutMs) const
+QString TempProgramFolder::copyExecutable() const
 {
     const QString copy = file("sonavex-util");
     if (!QFileInfo::exists(copy)) {
         QFile::copy(QStringLiteral(SONAVEX_EXE), copy);
         QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner);
     }
+    return copy;
+}
+
+TempProgramFolder::RunResult TempProgramFolder::run(const QStringList& arguments, int timeoutMs) const
+{
+    const QString copy = copyExecutable();
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");

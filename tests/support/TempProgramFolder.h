@@ -31,8 +31,10 @@ public:
         QByteArray output;
         QByteArray errors;
     };
-    // Copies the built executable here (its folder is the program folder)
-    // and runs it with the arguments on the offscreen platform.
+    // Copies the built executable here, once (its folder is then the
+    // program folder), and returns the copy's path.
+    QString copyExecutable() const;
+    // Runs the copy with the arguments on the offscreen platform.
     RunResult run(const QStringList& arguments, int timeoutMs = 60000) const;
 
 private:
