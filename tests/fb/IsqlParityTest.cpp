@@ -63,17 +63,27 @@ Outcome runBothWays(const Side& isqlSide, const Side& runnerSide, const QByteArr
                     const QList<QPair<QString, QByteArray>>& files = {})
 {
     Outcome outcome;
-    for (const Side* side : {&isqlSide, &runnerSide}) {
+    const auto prepare = [&](const Side& side) {
         for (const auto& [name, text] : files)
-            writeFile(side->folder + "/" + name, side->withDatabase(text));
-        writeFile(side->folder + "/script.sql", side->withDatabase(script));
+            writeFile(side.folder + "/" + name, side.withDatabase(text));
+        writeFile(side.folder + "/script.sql", side.withDatabase(script));
         if (setup.isEmpty())
-            continue;
-        writeFile(side->folder + "/setup.sql", side->withDatabase(setup));
-        const auto made = testing_support::runIsqlScript(side->folder + "/setup.sql");
+            return;
+        writeFile(side.folder + "/setup.sql", side.withDatabase(setup));
+        const auto made = testing_support::runIsqlScript(side.folder + "/setup.sql");
         EXPECT_TRUE(made.finished && made.exitCode == 0) << made.errors.toStdString();
-    }
+    };
+    for (const Side* side : {&isqlSide, &runnerSide})
+        prepare(*side);
     outcome.isql = testing_support::runIsqlScript(isqlSide.folder + "/script.sql");
+    // Now and then, on a loaded machine, the embedded engine under isql-fb
+    // stops with an internal consistency check ("bugcheck"); what it leaves
+    // then is no reference. Its side is made again and the script run once more.
+    if (outcome.isql.errors.contains("internal Firebird consistency check")) {
+        QFile::remove(isqlSide.database());
+        prepare(isqlSide);
+        outcome.isql = testing_support::runIsqlScript(isqlSide.folder + "/script.sql");
+    }
     EXPECT_TRUE(outcome.isql.finished);
 
     fb::ScriptRunner runner;
