@@ -18,7 +18,7 @@
 #include "db/TDMBanco.h"
 #include "fb/Dataset.h"
 #include "report/export/PdfDevice.h"
-#include "report/PreviewDialog.h"
+#include "reportui/PreviewDialog.h"
 #include "ui/Application.h"
 #include "ui/FileDialogService.h"
 

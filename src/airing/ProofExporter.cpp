@@ -4,7 +4,7 @@
 #include "airing/ProofReport.h"
 #include "airing/TDM_Irradiacao.h"
 #include "fb/Dataset.h"
-#include "report/DocumentExport.h"
+#include "reportui/DocumentExport.h"
 #include "report/TemplateLoader.h"
 #include "ui/MessageService.h"
 
@@ -62,10 +62,13 @@ QString ProofExporter::run(const ProofSelection& selection)
         ui::MessageService::showMessage(notAiredMessage);
         return {};
     }
-    // The rows are read before the dialog asks where they go; the pages are
-    // laid out only once the user has chosen.
+    // The rows are read before the dialogs ask where they go; the pages are
+    // laid out only once the user has chosen, then written there.
     ProofQuery::compose(selection, ProofQuery::Use::Export).applyTo(*data_.Q_Irradiacao);
-    return report::DocumentExport::run([this, &selection] { return layOut(selection); }, parent_);
+    report::DocumentExport exporting(parent_);
+    if (!exporting.ask())
+        return {};
+    return exporting.write(layOut(selection));
 }
 
 } // namespace airing

@@ -5,7 +5,7 @@
 #include "airing/ProofTemplate.h"
 #include "airing/TDM_Irradiacao.h"
 #include "fb/Dataset.h"
-#include "report/PreviewDialog.h"
+#include "reportui/PreviewDialog.h"
 
 namespace airing {
 

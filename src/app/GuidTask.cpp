@@ -6,12 +6,14 @@
 #include "fb/Statement.h"
 #include "fb/Transaction.h"
 #include "ui/Application.h"
+#include "ui/MessageList.h"
 
 namespace app {
 
 int runGuidTask(const QStringList& arguments)
 {
     TDMBanco banco;
+    ui::MessageList::showMessages(banco.connectionFailures());
     const QString guid = core::ControlTrim::trimmed(arguments.value(2));
     bool stored = ui::Application::guard([&] {
         // An empty identifier is stored as the empty text, not NULL.
@@ -20,6 +22,7 @@ int runGuidTask(const QStringList& arguments)
         banco.Q_GravaGUID->execute();
         banco.Trans_Adm->commitRetaining();
     });
+    ui::MessageList::showErrors(banco.close());
     return stored ? core::ExitStatus::success : core::ExitStatus::failure;
 }
 

@@ -6,8 +6,6 @@
 #include "fb/Database.h"
 #include "fb/Statement.h"
 #include "fb/Transaction.h"
-#include "ui/Application.h"
-#include "ui/MessageService.h"
 
 namespace {
 
@@ -57,18 +55,34 @@ TDMBanco::TDMBanco(QObject* parent) : QObject(parent)
 
 TDMBanco::~TDMBanco()
 {
+    try {
+        close();
+    } catch (...) {
+        // Nothing may leave a destructor; the connections are gone either way.
+        core::ExitStatus::setFailed();
+    }
+    if (theInstance == this)
+        theInstance = nullptr;
+}
+
+QStringList TDMBanco::close()
+{
     // Closing commits what is still running. Work that cannot be committed
-    // is lost: the run says so and ends with status 1.
+    // is lost: the run ends with status 1 and the task tells the user.
+    QStringList failures;
     for (fb::Database* database : {DB_Adm, DB_Audio}) {
         try {
             database->close();
         } catch (const std::exception& error) {
-            ui::MessageService::showError(QString::fromUtf8(error.what()));
+            failures << QString::fromUtf8(error.what());
+            core::ExitStatus::setFailed();
+        } catch (...) {
+            // The client library's own exceptions of a broken database.
+            failures << QStringLiteral("Erro ao fechar a base de dados %1").arg(database->objectName());
             core::ExitStatus::setFailed();
         }
     }
-    if (theInstance == this)
-        theInstance = nullptr;
+    return failures;
 }
 
 TDMBanco* TDMBanco::instance()
@@ -101,6 +115,6 @@ void TDMBanco::connectFromIni(fb::Database* database, const QString& iniName, co
         database->open();
     } catch (const std::exception&) {
         // Only which database failed is told; the next use tries again.
-        ui::MessageService::showMessage(failureMessage);
+        connectionFailures_ << failureMessage;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 namespace fb {
 class Database;
@@ -12,6 +13,11 @@ class Transaction;
 // their transactions. Created first in every task that uses a database;
 // creating it reads BaseAudio.ini and BaseAdm.ini and opens both connections.
 // The one instance is reached as DMBanco() by the task data modules.
+//
+// The module shows nothing: a connection that fails at creation is listed in
+// connectionFailures() (the messages, in the order the databases were tried)
+// and the task that made the module shows them; close() hands back what could
+// not be committed at the end for the task to show.
 class TDMBanco : public QObject {
     Q_OBJECT
 public:
@@ -19,6 +25,17 @@ public:
     ~TDMBanco() override;
 
     static TDMBanco* instance();
+
+    // The messages of the connections that failed at creation, audio first:
+    // "Não foi possível conectar com a Base de dados" and/or
+    // "Não foi possível conectar com a Base de dados administrativa".
+    const QStringList& connectionFailures() const { return connectionFailures_; }
+
+    // Closes both connections, committing what still runs; returns the
+    // database's text of each commit that failed (its work is lost). The
+    // destructor closes too, but silently: a failure there only marks the
+    // run failed.
+    QStringList close();
 
     // Where the suite's installer puts the two databases on a station; used
     // when BaseAudio.ini / BaseAdm.ini name no other location.
@@ -34,6 +51,8 @@ public:
 private:
     void DataModuleCreate();
     void connectFromIni(fb::Database* database, const QString& iniName, const QString& failureMessage);
+
+    QStringList connectionFailures_;
 };
 
 TDMBanco* DMBanco();

@@ -8,23 +8,30 @@
 #include "housekeeping/TFrmAtualiza.h"
 #include "housekeeping/TFrmPrioridade.h"
 #include "ui/Application.h"
+#include "ui/MessageList.h"
 
 namespace housekeeping {
 
 int runDeleteComerciais(const QStringList&)
 {
     TDMBanco banco;
+    ui::MessageList::showMessages(banco.connectionFailures());
     TDM_DeletaComerciais dataModule;
     TFManutencaoComercial window(&dataModule);
-    return ui::Application::instance()->run(&window);
+    const int status = ui::Application::instance()->run(&window);
+    ui::MessageList::showErrors(banco.close());
+    return status;
 }
 
 int runManutencaoIrradiacao(const QStringList&)
 {
     TDMBanco banco;
+    ui::MessageList::showMessages(banco.connectionFailures());
     TDM_ManutencaoIrradiacao dataModule;
     TFManutencaoIrradiacao window(&dataModule);
-    return ui::Application::instance()->run(&window);
+    const int status = ui::Application::instance()->run(&window);
+    ui::MessageList::showErrors(banco.close());
+    return status;
 }
 
 int runAtualizaAudio(const QStringList&)

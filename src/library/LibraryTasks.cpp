@@ -6,23 +6,30 @@
 #include "library/TFVinhetas.h"
 #include "library/TFrmMoveObsoletos.h"
 #include "ui/Application.h"
+#include "ui/MessageList.h"
 
 namespace library {
 
 int runGeraTxtVinhetas(const QStringList&)
 {
     TDMBanco banco;
+    ui::MessageList::showMessages(banco.connectionFailures());
     TDM_GeraTxtVinhetas vinhetas;
     TFVinhetas window(&vinhetas);
-    return ui::Application::instance()->run(&window);
+    const int status = ui::Application::instance()->run(&window);
+    ui::MessageList::showErrors(banco.close());
+    return status;
 }
 
 int runMoveObsoletos(const QStringList&)
 {
     TDMBanco banco;
+    ui::MessageList::showMessages(banco.connectionFailures());
     TDM_Obsoletos obsoletos;
     TFrmMoveObsoletos window(&obsoletos);
-    return ui::Application::instance()->run(&window);
+    const int status = ui::Application::instance()->run(&window);
+    ui::MessageList::showErrors(banco.close());
+    return status;
 }
 
 } // namespace library

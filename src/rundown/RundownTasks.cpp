@@ -5,23 +5,30 @@
 #include "rundown/TFBreakRoteiroAutomatico.h"
 #include "rundown/TFBreaks.h"
 #include "ui/Application.h"
+#include "ui/MessageList.h"
 
 namespace rundown {
 
 int runBreaks(const QStringList&)
 {
     TDMBanco banco;
+    ui::MessageList::showMessages(banco.connectionFailures());
     TDM_Breaks breaks;
     TFBreaks window(&breaks);
-    return ui::Application::instance()->run(&window);
+    const int status = ui::Application::instance()->run(&window);
+    ui::MessageList::showErrors(banco.close());
+    return status;
 }
 
 int runBreakRoteiroAutomatico(const QStringList&)
 {
     TDMBanco banco;
+    ui::MessageList::showMessages(banco.connectionFailures());
     TDM_Breaks breaks;
     TFBreakRoteiroAutomatico window(&breaks);
-    return ui::Application::instance()->run(&window);
+    const int status = ui::Application::instance()->run(&window);
+    ui::MessageList::showErrors(banco.close());
+    return status;
 }
 
 } // namespace rundown

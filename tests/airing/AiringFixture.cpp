@@ -8,6 +8,7 @@
 #include "ui/DataGridView.h"
 #include "ui/DataLookupList.h"
 #include "ui/LookupListModel.h"
+#include "ui/MessageList.h"
 
 #include <QTest>
 
@@ -86,6 +87,7 @@ void AiringFixture::TearDown()
 void AiringFixture::openWindow()
 {
     banco = std::make_unique<TDMBanco>();
+    ui::MessageList::showMessages(banco->connectionFailures()); // as the task does
     dataModule = std::make_unique<TDM_Irradiacao>();
     window = std::make_unique<TFrmIrradicao>(dataModule.get());
     window->show();

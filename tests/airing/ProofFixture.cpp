@@ -3,6 +3,7 @@
 #include "airing/TDM_Irradiacao.h"
 #include "db/TDMBanco.h"
 #include "report/export/PdfDevice.h"
+#include "ui/MessageList.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -56,6 +57,7 @@ void ProofFixture::SetUp()
                  "', 'R\xe1" "dio Serra Azul FM - 98,3 MHz', 'Rua Sete de Setembro, 1234 - Centro', "
                  "'CNPJ 11.222.333/0001-81', 'comercial@serraazulfm.com.br', NULL)");
     banco = std::make_unique<TDMBanco>();
+    ui::MessageList::showMessages(banco->connectionFailures()); // as the task does
     data = std::make_unique<TDM_Irradiacao>();
 }
 

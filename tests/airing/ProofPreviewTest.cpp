@@ -1,7 +1,7 @@
 #include "ProofFixture.h"
 
 #include "airing/ProofPrinter.h"
-#include "report/PreviewDialog.h"
+#include "reportui/PreviewDialog.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -9,6 +9,7 @@
 #include "support/TempProgramFolder.h"
 #include "support/TestDatabase.h"
 #include "ui/Application.h"
+#include "ui/MessageList.h"
 #include "ui/ScriptedAnswerer.h"
 
 #include <QDir>
@@ -27,6 +28,13 @@ protected:
     TempProgramFolder folder;
     ui::ScriptedAnswerer answers;
 };
+
+// What every task does with the module it made: shows the connections that
+// failed, in order, in plain message boxes.
+void showFailuresAsTheTaskDoes(const TDMBanco& banco)
+{
+    ui::MessageList::showMessages(banco.connectionFailures());
+}
 
 TEST_F(ConnectionModule, OpensBothDatabasesNamedInTheIniFiles)
 {
@@ -88,6 +96,9 @@ TEST_F(ConnectionModule, ReportsEachFailingDatabaseOnceInOrder)
         ui::ScriptedAnswerer local;
         {
             TDMBanco banco;
+            EXPECT_TRUE(local.boxes().isEmpty()) << c.name << ": the module itself shows nothing";
+            EXPECT_EQ(banco.connectionFailures(), c.messages) << c.name;
+            showFailuresAsTheTaskDoes(banco);
         }
         EXPECT_EQ(local.texts(), c.messages) << c.name;
         for (const ui::MessageBox& box : local.boxes()) {
@@ -108,6 +119,7 @@ TEST_F(ConnectionModule, ServerThatNeverAnswersGivesTheMessagesAfterTheConnectTi
     folder.writeIni("BaseAdm.ini", server.location("/dados/adm.fdb"));
     {
         TDMBanco banco;
+        showFailuresAsTheTaskDoes(banco);
         EXPECT_FALSE(banco.DB_Audio->isConnected());
         EXPECT_FALSE(banco.DB_Adm->isConnected());
     }
@@ -134,6 +146,7 @@ TEST_F(ConnectionModule, LaterStatementConnectsAgain)
     const QString path = folder.file("adm.fdb");
     folder.writeIni("BaseAdm.ini", path.toLocal8Bit());
     TDMBanco banco;
+    showFailuresAsTheTaskDoes(banco);
     EXPECT_EQ(answers.texts(), QStringList{admFailure});
     // The database appears after start-up: the next use connects.
     TestDatabase adm(path, TestDatabase::Kind::Adm);
@@ -169,10 +182,36 @@ TEST_F(ConnectionModule, WorkThatCannotBeCommittedAtTheEndIsReported)
         TDMBanco banco;
         banco.Q_GravaGUID->setParam("Guid", QByteArray("falha"));
         banco.Q_GravaGUID->execute();
+        const QStringList failures = banco.close();
+        ASSERT_EQ(failures.size(), 1);
+        EXPECT_TRUE(answers.boxes().isEmpty()) << "the module itself shows nothing";
+        ui::MessageList::showErrors(failures); // as the task does at the end of its run
     }
     ASSERT_EQ(answers.boxes().size(), 1);
     EXPECT_EQ(answers.boxes()[0].icon, ui::MessageBox::Icon::Error);
     EXPECT_TRUE(answers.boxes()[0].text.contains("commit recusado")) << answers.boxes()[0].text.toStdString();
+    EXPECT_EQ(ui::Application::exitStatus(), 1);
+    EXPECT_EQ(adm.scalar("SELECT CFG_GUID FROM TB_Configuracao").toByteArray(), QByteArray("velho"));
+    ui::Application::clearTerminate();
+}
+
+// Ended without close(): the work is lost and the run fails, but a
+// destructor shows nothing.
+TEST_F(ConnectionModule, WorkThatCannotBeCommittedInTheDestructorIsNotShown)
+{
+    TestDatabase adm(folder.file("adm.fdb"), TestDatabase::Kind::Adm);
+    adm.execute("INSERT INTO TB_Configuracao (CFG_CODIGO, CFG_GUID) VALUES (1, 'velho')");
+    adm.execute("CREATE EXCEPTION E_RECUSADO 'commit recusado'");
+    adm.execute("CREATE TRIGGER T_RECUSA ON TRANSACTION COMMIT AS BEGIN "
+                "IF (EXISTS (SELECT 1 FROM TB_Configuracao WHERE CFG_GUID = 'falha')) THEN EXCEPTION E_RECUSADO; END");
+    folder.writeIni("BaseAdm.ini", adm.location());
+    ui::Application::clearTerminate();
+    {
+        TDMBanco banco;
+        banco.Q_GravaGUID->setParam("Guid", QByteArray("falha"));
+        banco.Q_GravaGUID->execute();
+    }
+    EXPECT_TRUE(answers.boxes().isEmpty()) << answers.texts().join('|').toStdString();
     EXPECT_EQ(ui::Application::exitStatus(), 1);
     EXPECT_EQ(adm.scalar("SELECT CFG_GUID FROM TB_Configuracao").toByteArray(), QByteArray("velho"));
     ui::Application::clearTerminate();

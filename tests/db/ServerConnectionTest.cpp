@@ -7,6 +7,7 @@
 #include "fb/Statement.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestDatabase.h"
+#include "ui/MessageList.h"
 #include "ui/ScriptedAnswerer.h"
 
 #include <QDateTime>
@@ -58,6 +59,7 @@ TEST_F(ServerConnection, HostAndPathConnectThroughTheServer)
     folder.writeIni("BaseAdm.ini", location);
     ui::ScriptedAnswerer answers;
     TDMBanco banco;
+    ui::MessageList::showMessages(banco.connectionFailures()); // as the task does
     EXPECT_TRUE(answers.boxes().isEmpty()) << answers.texts().join('|').toStdString();
     ASSERT_TRUE(banco.DB_Adm->isConnected());
     banco.Q_GravaGUID->setParam("Guid", QByteArray("via-servidor"));
@@ -70,6 +72,7 @@ TEST_F(ServerConnection, WrongPasswordGivesTheConnectionMessage)
     qputenv("ISC_PASSWORD", password + "-errada");
     ui::ScriptedAnswerer answers;
     TDMBanco banco;
+    ui::MessageList::showMessages(banco.connectionFailures()); // as the task does
     EXPECT_EQ(answers.texts(), QStringList{QStringLiteral("Não foi possível conectar com a Base de dados")});
     EXPECT_FALSE(banco.DB_Audio->isConnected());
     // The message names only the database: the password appears nowhere.

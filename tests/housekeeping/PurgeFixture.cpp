@@ -1,10 +1,11 @@
 #include "PurgeFixture.h"
 
+#include "core/Clock.h"
 #include "db/TDMBanco.h"
 #include "fb/Database.h"
 #include "fb/Transaction.h"
 #include "ui/Application.h"
-#include "core/Clock.h"
+#include "ui/MessageList.h"
 
 namespace housekeeping_testing {
 
@@ -41,6 +42,7 @@ QList<int> PurgeFixture::keysOf(const char* table, const char* keyColumn) const
 TDMBanco* PurgeFixture::connect()
 {
     banco_ = std::make_unique<TDMBanco>();
+    ui::MessageList::showMessages(banco_->connectionFailures()); // as the task does
     return banco_.get();
 }
 

@@ -1,4 +1,4 @@
-#include "report/ExportDialog.h"
+#include "reportui/ExportDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
-#include "report/PreviewDialog.h"
+#include "reportui/PreviewDialog.h"
 
-#include "report/DocumentPrinter.h"
+#include "reportui/DocumentPrinter.h"
 #include "report/PagePainter.h"
 #include "ui/Application.h"
 

@@ -2,7 +2,6 @@
 
 #include "report/PageModel.h"
 
-#include <functional>
 
 class QPrinter;
 class QWidget;
@@ -16,8 +15,9 @@ public:
     static void print(const Document& document, QPrinter& printer);
     // Asks through the print dialog, then prints; false when cancelled.
     static bool printWithDialog(const Document& document, QWidget* parent);
-    // The same, producing the pages only once the dialog is confirmed.
-    static bool printWithDialog(const std::function<Document()>& produce, QWidget* parent);
+    // The print dialog alone: sets up `printer`; false when cancelled. With
+    // a page count of 0 (pages not laid out yet) no page range is offered.
+    static bool askPrinter(QPrinter& printer, int pageCount, QWidget* parent);
 };
 
 } // namespace report

@@ -1,4 +1,4 @@
-#include "report/DocumentPrinter.h"
+#include "reportui/DocumentPrinter.h"
 
 #include "report/PagePainter.h"
 
@@ -37,11 +37,8 @@ void DocumentPrinter::print(const Document& document, QPrinter& printer)
     painter.end();
 }
 
-namespace {
-
-bool askAndPrint(int pageCount, const std::function<void(QPrinter&)>& printTo, QWidget* parent)
+bool DocumentPrinter::askPrinter(QPrinter& printer, int pageCount, QWidget* parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Report"));
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Imprimir"));
@@ -50,22 +47,16 @@ bool askAndPrint(int pageCount, const std::function<void(QPrinter&)>& printTo, Q
         dialog.setMinMax(1, pageCount);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, pageCount > 0);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    printTo(printer);
-    return true;
+    return dialog.exec() == QDialog::Accepted;
 }
-
-} // namespace
 
 bool DocumentPrinter::printWithDialog(const Document& document, QWidget* parent)
 {
-    return askAndPrint(static_cast<int>(document.pages.size()), [&document](QPrinter& printer) { DocumentPrinter::print(document, printer); }, parent);
-}
-
-bool DocumentPrinter::printWithDialog(const std::function<Document()>& produce, QWidget* parent)
-{
-    return askAndPrint(0, [&produce](QPrinter& printer) { DocumentPrinter::print(produce(), printer); }, parent);
+    QPrinter printer(QPrinter::HighResolution);
+    if (!askPrinter(printer, static_cast<int>(document.pages.size()), parent))
+        return false;
+    print(document, printer);
+    return true;
 }
 
 } // namespace report

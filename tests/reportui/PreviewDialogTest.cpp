@@ -1,4 +1,4 @@
-#include "report/PreviewDialog.h"
+#include "reportui/PreviewDialog.h"
 #include "support/PdfProbe.h"
 
 #include <QApplication>

@@ -1,17 +1,21 @@
-#include "report/DocumentExport.h"
+#include "reportui/DocumentExport.h"
 
-#include "report/DocumentPrinter.h"
-#include "report/ExportDialog.h"
 #include "report/export/ExportError.h"
-#include "report/export/ExportFormats.h"
+#include "reportui/DocumentPrinter.h"
+#include "reportui/ExportDialog.h"
 #include "ui/FileDialogService.h"
 #include "ui/MessageService.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QProgressDialog>
 
 namespace report {
+
+DocumentExport::DocumentExport(QWidget* parent) : parent_(parent), formats_(exportFormats()) {}
+
+DocumentExport::~DocumentExport() = default;
 
 QString DocumentExport::withExtension(const QString& fileName, const QString& extension)
 {
@@ -20,35 +24,50 @@ QString DocumentExport::withExtension(const QString& fileName, const QString& ex
     return fileName + QLatin1Char('.') + extension;
 }
 
-QString DocumentExport::run(const std::function<Document()>& produce, QWidget* parent)
+bool DocumentExport::ask()
 {
-    const std::vector<ExportFormat> formats = exportFormats();
-    ExportDialog choice(formats, parent);
+    format_ = nullptr;
+    fileName_.clear();
+    printer_.reset();
+    ExportDialog choice(formats_, parent_);
     if (choice.exec() != QDialog::Accepted)
-        return {};
+        return false;
     if (choice.toPrinter()) {
-        DocumentPrinter::printWithDialog(produce, parent);
-        return {};
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!DocumentPrinter::askPrinter(*printer, 0, parent_))
+            return false;
+        printer_ = std::move(printer);
+        return true;
     }
-    const ExportFormat& chosen = formats[static_cast<size_t>(std::max(0, choice.formatIndex()))];
+    const ExportFormat& chosen = formats_[static_cast<size_t>(std::max(0, choice.formatIndex()))];
     ui::SaveFileRequest request;
     request.caption = QStringLiteral("Salvar como");
-    for (const ExportFormat& format : formats)
+    for (const ExportFormat& format : formats_)
         request.filters << format.filter;
     request.filters << QStringLiteral("Todos os arquivos (*)");
     request.selectedFilter = chosen.filter;
-    const ui::SaveFileAnswer answer = ui::FileDialogService::askSaveFileName(parent, request);
+    const ui::SaveFileAnswer answer = ui::FileDialogService::askSaveFileName(parent_, request);
     if (answer.fileName.isEmpty())
-        return {};
+        return false;
     // The type left selected in the file dialog wins; "all files" keeps the one chosen before.
-    const ExportFormat* selected = formatByFilter(formats, answer.selectedFilter);
-    const ExportFormat& format = selected ? *selected : chosen;
-    const QString fileName = withExtension(answer.fileName, format.extension);
-    const Document document = produce();
-    const std::unique_ptr<ExportDevice> device = format.create();
+    const ExportFormat* selected = formatByFilter(formats_, answer.selectedFilter);
+    format_ = selected ? selected : &chosen;
+    fileName_ = withExtension(answer.fileName, format_->extension);
+    return true;
+}
+
+QString DocumentExport::write(const Document& document)
+{
+    if (printer_) {
+        DocumentPrinter::print(document, *printer_);
+        return {};
+    }
+    if (!format_)
+        return {};
+    const std::unique_ptr<ExportDevice> device = format_->create();
     // A long export shows its progress and can be stopped; a short one never shows it.
     QProgressDialog progress(QStringLiteral("Gerando o arquivo..."), QStringLiteral("Cancelar"), 0,
-                             static_cast<int>(document.pages.size()), parent);
+                             static_cast<int>(document.pages.size()), parent_);
     progress.setWindowTitle(QStringLiteral("Gerar Arquivo"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(1500);
@@ -59,7 +78,7 @@ QString DocumentExport::run(const std::function<Document()>& produce, QWidget* p
         return !progress.wasCanceled();
     });
     try {
-        device->writeToFile(document, fileName);
+        device->writeToFile(document, fileName_);
     } catch (const ExportCancelled&) {
         return {};
     } catch (const ExportError& failure) {
@@ -67,7 +86,7 @@ QString DocumentExport::run(const std::function<Document()>& produce, QWidget* p
         ui::MessageService::showError(failure.text());
         return {};
     }
-    return fileName;
+    return fileName_;
 }
 
 } // namespace report

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "report/PageModel.h"
+#include "report/export/ExportFormats.h"
+
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace report {
+
+// "Gerar Arquivo" of a report, in the order the user meets it: ask() asks
+// where the pages go (a file of one of the offered formats, or a printer, with
+// its print dialog) and the file name, every time; the caller then lays the
+// pages out and hands them to write(), which prints them or writes the file
+// whole or not at all. A failed write is shown with the file and the system's
+// reason.
+class DocumentExport {
+public:
+    explicit DocumentExport(QWidget* parent);
+    ~DocumentExport();
+    DocumentExport(const DocumentExport&) = delete;
+    DocumentExport& operator=(const DocumentExport&) = delete;
+
+    // False when the user cancelled one of the dialogs: nothing to lay out.
+    bool ask();
+    // Prints or writes the pages where ask() was told. Returns the file
+    // written; empty when printed, refused, cancelled or failed.
+    QString write(const Document& document);
+
+    bool toPrinter() const { return printer_ != nullptr; }
+    const QString& fileName() const { return fileName_; }
+
+    // The name with the format's extension when the user typed none.
+    static QString withExtension(const QString& fileName, const QString& extension);
+private:
+    QWidget* parent_;
+    std::vector<ExportFormat> formats_;
+    const ExportFormat* format_ = nullptr;
+    QString fileName_;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+} // namespace report
