@@ -65,11 +65,21 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
-    void reset(T* p = nullptr)
+    // Releasing never throws: the engine may raise from release() on an
+    // interface whose database broke (Firebird::system_call_failed when the
+    // file can no longer be read or written), and a release runs in
+    // destructors and while another failure unwinds, where anything thrown
+    // would end the process. The reference is gone either way.
+    void reset(T* p = nullptr) noexcept
     {
-        if (p_)
-            p_->release();
+        T* old = p_;
         p_ = p;
+        if (old) {
+            try {
+                old->release();
+            } catch (...) {
+            }
+        }
     }
     // Gives up ownership without releasing: for calls that end the interface
     // and drop its reference themselves when they succeed.

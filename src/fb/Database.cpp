@@ -10,8 +10,9 @@ Database::~Database()
 {
     try {
         close();
-    } catch (const Error&) {
-        // A failing commit at the very end has nobody left to report to.
+    } catch (...) {
+        // A failing commit at the very end has nobody left to report to, and
+        // nothing may leave a destructor.
     }
     for (Transaction* transaction : transactions_)
         transaction->database_ = nullptr;
@@ -34,9 +35,13 @@ void Database::close()
         try {
             if (transaction->inTransaction())
                 transaction->commit();
-        } catch (const Error&) {
+        } catch (...) {
             failure = std::current_exception();
-            transaction->end(false);
+            try {
+                transaction->end(false);
+            } catch (...) {
+                // A broken database refuses the rollback too; the detach below ends it.
+            }
         }
     }
     emit aboutToDisconnect();
@@ -45,8 +50,9 @@ void Database::close()
             Status status;
             attachment->detach(&status);
         });
-    } catch (const Error&) {
-        // The connection is gone either way; a commit failure above says more.
+    } catch (...) {
+        // The connection is gone either way (a broken database fails its
+        // detach); a commit failure above says more.
     }
     if (failure)
         std::rethrow_exception(failure);

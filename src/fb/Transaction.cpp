@@ -11,7 +11,7 @@ Transaction::~Transaction()
     if (handle_) {
         try {
             end(true);
-        } catch (const Error&) {
+        } catch (...) {
             // Nobody is left to tell; the reference goes with handle_.
         }
     }
