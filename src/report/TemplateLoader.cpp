@@ -1,7 +1,9 @@
 #include "report/TemplateLoader.h"
 
+#include "core/RegularFile.h"
 #include "report/TemplateError.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -248,6 +250,9 @@ private:
         band.kind = kind;
         band.position = here();
         band.height = number("height", true);
+        // A detail of no height would put every row on the first page.
+        if (kind == BandKind::Detail && band.height == 0)
+            fail(QStringLiteral("a faixa <detail> deve ter altura maior que zero (%1)").arg(text("height")));
         while (nextElement())
             band.elements.push_back(readElement());
         slot = std::move(band);
@@ -391,11 +396,21 @@ ReportTemplate TemplateLoader::loadFile(const QString& path)
                             QStringLiteral("arquivo grande demais para um modelo (%1 bytes; o limite é %2 bytes)")
                                 .arg(info.size())
                                 .arg(maxFileSize));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TemplateError(path, 0, QStringLiteral("não foi possível ler o arquivo (%1)").arg(file.errorString()));
-    if (file.size() == 0)
+    // Only a regular file is read: a FIFO or a device put in the template's
+    // place would block the window or never end.
+    QByteArray content;
+    const QString reason = core::RegularFile::read(path, content);
+    if (!reason.isEmpty())
+        throw TemplateError(path, 0, QStringLiteral("não foi possível ler o arquivo (%1)").arg(reason));
+    if (content.size() > maxFileSize)
+        throw TemplateError(path, 0,
+                            QStringLiteral("arquivo grande demais para um modelo (%1 bytes; o limite é %2 bytes)")
+                                .arg(content.size())
+                                .arg(maxFileSize));
+    if (content.isEmpty())
         throw TemplateError(path, 0, QStringLiteral("o arquivo está vazio"));
+    QBuffer file(&content);
+    file.open(QIODevice::ReadOnly);
     return load(file, path);
 }
 

@@ -3,6 +3,7 @@
 
 #include "report/PagePainter.h"
 #include "report/TextFitter.h"
+#include "support/NamedCase.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,8 +16,7 @@ using namespace report;
 
 namespace {
 
-struct FitCase {
-    const char* name;
+struct FitCase : testing_support::NamedCase {
     double dotsPerInch;
     double pointSize;
     bool bold;
@@ -31,11 +31,6 @@ const FitCase fitCases[] = {
     {"Image120BoldRight", 120, 10, true, Qt::AlignRight | Qt::AlignVCenter},
     {"Printer300Centre", 300, 8, false, Qt::AlignHCenter | Qt::AlignVCenter},
 };
-
-void PrintTo(const FitCase& fitCase, std::ostream* out)
-{
-    *out << fitCase.name;
-}
 
 class FittedTextPaint : public testing::TestWithParam<FitCase> {};
 
@@ -91,8 +86,7 @@ TEST_P(FittedTextPaint, StaysInsideItsBox)
     EXPECT_GT(last - first, 0.85 * (right - left));
 }
 
-INSTANTIATE_TEST_SUITE_P(Resolutions, FittedTextPaint, testing::ValuesIn(fitCases),
-                         [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Resolutions, FittedTextPaint, testing::ValuesIn(fitCases), testing_support::CaseName());
 
 TEST(PagePainter, AnImageThatIsNoImagePrintsAnEmptyFrame)
 {

@@ -1,5 +1,6 @@
 #include "report/TemplateError.h"
 #include "report/TemplateLoader.h"
+#include "support/NamedCase.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <functional>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using report::TemplateError;
 using report::TemplateLoader;
@@ -41,18 +45,11 @@ QString loadMessage(const QString& path)
     return {};
 }
 
-struct MalformedCase {
-    const char* name;
+struct MalformedCase : testing_support::NamedCase {
     std::function<void(const QString& path)> make; // writes the case at path
     const char* expected;                          // part of the message
     int line;                                      // line named in the message; 0: none
 };
-
-// Test names show the case's name, not its bytes.
-void PrintTo(const MalformedCase& value, std::ostream* out)
-{
-    *out << value.name;
-}
 
 void writeText(const QString& path, const QByteArray& content)
 {
@@ -127,8 +124,35 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "arquivo grande demais", 0},
         MalformedCase{"BandsTallerThanPage", replaced(R"(<title height="20">)", R"(<title height="290">)"),
-                      "as faixas são mais altas que a página", 0}),
-    [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+                      "as faixas são mais altas que a página", 0},
+        MalformedCase{"DetailOfNoHeight", replaced(R"(<detail height="5">)", R"(<detail height="0">)"),
+                      "a faixa <detail> deve ter altura maior que zero", 7},
+        MalformedCase{"DetailOfNoHeightWritten0_0", replaced(R"(<detail height="5">)", R"(<detail height="0.0">)"),
+                      "a faixa <detail> deve ter altura maior que zero", 7},
+        MalformedCase{"NegativeDetailHeight", replaced(R"(<detail height="5">)", R"(<detail height="-5">)"),
+                      "não pode ser negativo", 7}),
+    testing_support::CaseName());
+
+// A FIFO in the template's place is refused at once: opening it would wait
+// for a writer for ever and freeze the window. Should the loader block, the
+// test opens the writer's end itself after a while so that it ends, and fails.
+TEST(Loader, FifoIsRefusedWithoutWaitingForAWriter)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("RP_IrrData.rtm"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    std::future<QString> loading = std::async(std::launch::async, [path] { return loadMessage(path); });
+    const bool ended = loading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!ended) {
+        const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    const QString message = loading.get();
+    EXPECT_TRUE(ended) << "the loader waited on the FIFO";
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Não é um arquivo comum"))) << message.toStdString();
+}
 
 TEST(Loader, TruncatedFileNamesTheEnd)
 {
@@ -176,28 +200,38 @@ TEST(Loader, ReadmeExampleLoads)
 }
 
 // The templates shipped with the program all load and carry the period labels.
-class ShippedTemplate : public ::testing::TestWithParam<const char*> {};
+struct ShippedCase : testing_support::NamedCase {
+    const char* file;
+};
+
+class ShippedTemplate : public ::testing::TestWithParam<ShippedCase> {};
 
 TEST_P(ShippedTemplate, LoadsWithPeriodLabels)
 {
-    report::ReportTemplate layout = TemplateLoader::loadFile(relatorios + QLatin1Char('/') + QLatin1String(GetParam()));
+    report::ReportTemplate layout =
+        TemplateLoader::loadFile(relatorios + QLatin1Char('/') + QLatin1String(GetParam().file));
     EXPECT_NE(layout.findLabel(QStringLiteral("ppDataInicio")), nullptr);
     EXPECT_NE(layout.findLabel(QStringLiteral("ppDataFim")), nullptr);
-    const bool aired = !QString::fromLatin1(GetParam()).startsWith(QLatin1String("RP_Not"));
+    const bool aired = !QString::fromLatin1(GetParam().file).startsWith(QLatin1String("RP_Not"));
     EXPECT_EQ(layout.pipeline, aired ? QStringLiteral("DBRPIrradiacao") : QStringLiteral("DBRPNotIrradiacao"));
     ASSERT_EQ(layout.groups.size(), 1u);
     EXPECT_EQ(layout.groups[0].field, aired ? QStringLiteral("IRR_DATA") : QStringLiteral("COM_DATA"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Relatorios, ShippedTemplate,
-                         ::testing::Values("RP_IrrData.rtm", "RP_NotIrrData.rtm", "RP_IrrBreak.rtm",
-                                           "RP_NotIrrBreak.rtm", "RP_IrrCliente.rtm", "RP_NotIrrCliente.rtm",
-                                           "RP_IrrDispositivo.rtm", "RP_NotIrrDispositivo.rtm",
-                                           "RP_IrrBreakCliente.rtm", "RP_NotIrrBreakCliente.rtm",
-                                           "RP_IrrBreakDispositivo.rtm", "RP_NotIrrBreakDispositivo.rtm"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             QString name = QString::fromLatin1(info.param);
-                             return name.left(name.indexOf(QLatin1Char('.'))).remove(QLatin1Char('_')).toStdString();
-                         });
+                         ::testing::Values(
+                             ShippedCase{{"RPIrrData"}, "RP_IrrData.rtm"},
+                             ShippedCase{{"RPNotIrrData"}, "RP_NotIrrData.rtm"},
+                             ShippedCase{{"RPIrrBreak"}, "RP_IrrBreak.rtm"},
+                             ShippedCase{{"RPNotIrrBreak"}, "RP_NotIrrBreak.rtm"},
+                             ShippedCase{{"RPIrrCliente"}, "RP_IrrCliente.rtm"},
+                             ShippedCase{{"RPNotIrrCliente"}, "RP_NotIrrCliente.rtm"},
+                             ShippedCase{{"RPIrrDispositivo"}, "RP_IrrDispositivo.rtm"},
+                             ShippedCase{{"RPNotIrrDispositivo"}, "RP_NotIrrDispositivo.rtm"},
+                             ShippedCase{{"RPIrrBreakCliente"}, "RP_IrrBreakCliente.rtm"},
+                             ShippedCase{{"RPNotIrrBreakCliente"}, "RP_NotIrrBreakCliente.rtm"},
+                             ShippedCase{{"RPIrrBreakDispositivo"}, "RP_IrrBreakDispositivo.rtm"},
+                             ShippedCase{{"RPNotIrrBreakDispositivo"}, "RP_NotIrrBreakDispositivo.rtm"}),
+                         testing_support::CaseName());
 
 } // namespace
