@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPrinter>
 #include <QProgressDialog>
 
@@ -22,6 +23,17 @@ QString DocumentExport::withExtension(const QString& fileName, const QString& ex
     if (!QFileInfo(fileName).suffix().isEmpty())
         return fileName;
     return fileName + QLatin1Char('.') + extension;
+}
+
+QString DocumentExport::replaceQuestion(int existing)
+{
+    const QString count = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(existing);
+    if (existing == 1)
+        return QStringLiteral("Esta exportação grava um arquivo por página e 1 arquivo com esses nomes já existe. "
+                              "Deseja substituí-lo?");
+    return QStringLiteral("Esta exportação grava um arquivo por página e %1 arquivos com esses nomes já existem. "
+                          "Deseja substituí-los?")
+        .arg(count);
 }
 
 bool DocumentExport::ask()
@@ -56,6 +68,23 @@ bool DocumentExport::ask()
     return true;
 }
 
+bool DocumentExport::mayReplace(const ExportDevice& device, const Document& document) const
+{
+    if (device.isSingleFile())
+        return true;
+    const QStringList names = device.fileNames(document, fileName_);
+    int existing = 0;
+    bool besideTheChosen = false; // the chosen name itself was confirmed in the file dialog
+    for (const QString& name : names) {
+        if (!QFileInfo::exists(name))
+            continue;
+        ++existing;
+        if (name != fileName_)
+            besideTheChosen = true;
+    }
+    return !besideTheChosen || ui::MessageService::confirm(replaceQuestion(existing));
+}
+
 QString DocumentExport::write(const Document& document)
 {
     if (printer_) {
@@ -65,6 +94,8 @@ QString DocumentExport::write(const Document& document)
     if (!format_)
         return {};
     const std::unique_ptr<ExportDevice> device = format_->create();
+    if (!mayReplace(*device, document))
+        return {};
     // A long export shows its progress and can be stopped; a short one never shows it.
     QProgressDialog progress(QStringLiteral("Gerando o arquivo..."), QStringLiteral("Cancelar"), 0,
                              static_cast<int>(document.pages.size()), parent_);

@@ -36,7 +36,15 @@ public:
 
     // The name with the format's extension when the user typed none.
     static QString withExtension(const QString& fileName, const QString& extension);
+    // The question asked before files beside the chosen one are replaced,
+    // "3 arquivos ..." with the count in Brazilian notation ("1.234").
+    static QString replaceQuestion(int existing);
+
 private:
+    // A format of one file per page replaces the files beside the chosen
+    // name too: asks once for the whole set when any of them exists.
+    bool mayReplace(const ExportDevice& device, const Document& document) const;
+
     QWidget* parent_;
     std::vector<ExportFormat> formats_;
     const ExportFormat* format_ = nullptr;
