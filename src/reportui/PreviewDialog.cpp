@@ -5,6 +5,7 @@
 #include "ui/Application.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -88,6 +89,9 @@ PreviewDialog::PreviewDialog(const Document& document, QWidget* parent) : QDialo
     scroll_->setBackgroundRole(QPalette::Dark);
     view_ = new PageView(scroll_);
     scroll_->setWidget(view_);
+    // The zoom is worked out from the room the page has: the page is fitted
+    // again whenever that room changes, from the first show on.
+    scroll_->viewport()->installEventFilter(this);
     layout->addWidget(scroll_, 1);
 
     connect(firstButton_, &QToolButton::clicked, this, [this] { showPage(0); });
@@ -145,6 +149,11 @@ void PreviewDialog::setZoom(Zoom zoom)
 
 void PreviewDialog::refresh()
 {
+    // Fitting the page can show or hide a scroll bar, which resizes the room
+    // again: that nested resize is taken by the fit under way.
+    if (refreshing_)
+        return;
+    refreshing_ = true;
     const Page* page = document_.pages.empty() ? nullptr : &document_.pages[static_cast<size_t>(current_)];
     view_->show(page, dotsPerMm());
     pageLabel_->setText(QStringLiteral("Página %1 de %2").arg(current_ + 1).arg(pageCount()));
@@ -152,12 +161,26 @@ void PreviewDialog::refresh()
     priorButton_->setEnabled(current_ > 0);
     nextButton_->setEnabled(current_ + 1 < pageCount());
     lastButton_->setEnabled(current_ + 1 < pageCount());
+    refreshing_ = false;
 }
 
 void PreviewDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     refresh();
+}
+
+void PreviewDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    refresh(); // the room of the page is known only now
+}
+
+bool PreviewDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize)
+        refresh();
+    return QDialog::eventFilter(watched, event);
 }
 
 void PreviewDialog::print()

@@ -35,6 +35,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QToolButton* addButton(const QString& objectName, const QString& caption, const QString& tip);
@@ -52,6 +54,7 @@ private:
     QToolButton* nextButton_;
     QToolButton* lastButton_;
     QHBoxLayout* bar_;
+    bool refreshing_ = false;
 };
 
 } // namespace report

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -70,6 +71,48 @@ TEST(PreviewDialog, PagesForwardAndBackAndZooms)
     EXPECT_GT(width, whole) << "a page's width fills more than the whole page does";
     auto* view = preview.findChild<QWidget*>(QStringLiteral("pageView"));
     EXPECT_NEAR(view->width(), 210 * preview.dotsPerMm(), 1.0);
+}
+
+// The white sheet as painted on the screen: the bounding box of the white
+// pixels in the page's scroll area.
+QRect paintedSheet(QWidget& viewport)
+{
+    const QImage shot = viewport.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect sheet;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) == qRgb(255, 255, 255))
+                sheet |= QRect(x, y, 1, 1);
+    return sheet;
+}
+
+// "Página inteira" at first show fits the page into the window, as choosing
+// it again would, and not into the size the page area had before it was shown.
+TEST(PreviewDialog, FirstShowFitsTheWholePageIntoTheWindow)
+{
+    const Document document = pages(2);
+    PreviewDialog preview(document);
+    preview.resize(900, 1000);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    QApplication::processEvents();
+    auto* scroll = preview.findChild<QScrollArea*>(QStringLiteral("pageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    const QSize room = scroll->viewport()->size();
+    const QRect first = paintedSheet(*scroll->viewport());
+    // A4 upright in about 880 x 950: the height decides, the page fills it
+    // but for the small margin around the sheet.
+    EXPECT_GE(first.height(), room.height() - 20) << first.width() << "x" << first.height() << " in "
+                                                 << room.width() << "x" << room.height();
+    EXPECT_LE(first.height(), room.height());
+    EXPECT_NEAR(first.width(), first.height() * 210.0 / 297.0, 2.0);
+
+    // Choosing "Página inteira" again changes nothing.
+    auto* zoom = preview.findChild<QComboBox*>(QStringLiteral("zoomBox"));
+    zoom->setCurrentIndex(1);
+    zoom->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(paintedSheet(*scroll->viewport()).size(), first.size());
 }
 
 TEST(PreviewDialog, OpensModallyAndCloses)
