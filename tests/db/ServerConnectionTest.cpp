@@ -1,5 +1,6 @@
-// The connection module through the real Firebird server on loopback, which
-// scripts/test starts (it exports SONAVEX_TEST_SERVER_DIR and ISC_PASSWORD).
+// The connection module through a real Firebird server on loopback: the
+// private test server that scripts/test starts (scripts/fbserver), whose env
+// file gives SONAVEX_TEST_SERVER_DIR, SONAVEX_TEST_SERVER_PORT and ISC_PASSWORD.
 
 #include "db/TDMBanco.h"
 #include "fb/Client.h"
@@ -22,10 +23,11 @@ protected:
     void SetUp() override
     {
         serverDir = qgetenv("SONAVEX_TEST_SERVER_DIR");
+        const QByteArray port = qgetenv("SONAVEX_TEST_SERVER_PORT");
         password = qgetenv("ISC_PASSWORD");
-        if (serverDir.isEmpty())
-            GTEST_SKIP() << "no Firebird server started (run scripts/test)";
-        location = "localhost:" + serverDir + "/adm-" + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + ".fdb";
+        if (serverDir.isEmpty() || port.isEmpty())
+            GTEST_SKIP() << "no Firebird test server started (run scripts/test)";
+        location = "localhost/" + port + ":" + serverDir + "/adm-" + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + ".fdb";
         fb::Status status;
         QByteArray sql = "CREATE DATABASE '" + location + "' USER 'SYSDBA' PASSWORD '" + password + "'";
         Firebird::IAttachment* attachment = fb::util()->executeCreateDatabase(
