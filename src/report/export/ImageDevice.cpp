@@ -156,13 +156,16 @@ void ImageDevice::writeFiles(const Document& document, const QString& fileName, 
         render(index < document.pages.size() ? document.pages[index] : blank, canvas);
         const QImage image = isIndexed() ? toPalette(canvas) : canvas;
         const QString target = names.page(static_cast<int>(index));
-        QImageWriter writer(&files.open(target), format);
+        QIODevice& device = files.open(target);
+        QImageWriter writer(&device, format);
         if (kind_ == Kind::Jpeg)
             writer.setQuality(90);
         if (kind_ == Kind::Tiff)
             writer.setCompression(1); // LZW
+        // The image writer knows only that it failed; the file knows why.
         if (!writer.write(image))
-            throw ExportError(QStringLiteral("Não foi possível gravar a imagem \"%1\": %2").arg(target, writer.errorString()));
+            throw ExportError(QStringLiteral("Não foi possível gravar a imagem \"%1\": %2")
+                                  .arg(target, ExportError::writeFailed(device).reason()));
         files.close();
         pageDone(static_cast<int>(index) + 1, static_cast<int>(pages));
     }

@@ -6,8 +6,14 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <vector>
+
 #include <cerrno>
 #include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace report {
 
@@ -16,6 +22,53 @@ namespace {
 QString failure(const QString& target, const QString& reason)
 {
     return QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(QDir::toNativeSeparators(target), reason);
+}
+
+// A temporary file written without Qt's buffer, whose writes go on until
+// every byte is down or the system refuses one: a short write (a full disk)
+// then leaves the system's reason ("No space left on device") as the file's
+// error, where a buffered or single short write would leave none.
+class StagingFile : public QTemporaryFile {
+public:
+    using QTemporaryFile::QTemporaryFile;
+
+    bool openUnbuffered() { return QTemporaryFile::open(QIODevice::ReadWrite | QIODevice::Unbuffered); }
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        qint64 done = 0;
+        while (done < length) {
+            const qint64 written = QTemporaryFile::writeData(data + done, length - done);
+            if (written <= 0)
+                return done > 0 ? done : -1;
+            done += written;
+        }
+        return done;
+    }
+};
+
+// True when the file's mode bits deny writing to this user. Root passes
+// every access check, so for root only a file that nobody may write counts;
+// a save dialog refuses such a file too.
+bool isReadOnly(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    const uid_t user = ::geteuid();
+    if (user == 0)
+        return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    if (status.st_uid == user)
+        return (status.st_mode & S_IWUSR) == 0;
+    bool inGroup = status.st_gid == ::getegid();
+    if (!inGroup) {
+        const int count = ::getgroups(0, nullptr);
+        std::vector<gid_t> groups(static_cast<size_t>(std::max(count, 0)));
+        if (count > 0 && ::getgroups(count, groups.data()) == count)
+            inGroup = std::find(groups.begin(), groups.end(), status.st_gid) != groups.end();
+    }
+    return (status.st_mode & (inGroup ? S_IWGRP : S_IWOTH)) == 0;
 }
 
 } // namespace
@@ -40,6 +93,10 @@ void StagedFiles::checkTarget(const QString& target)
                                               .arg(QDir::toNativeSeparators(folder.absoluteFilePath()))));
     if (info.isDir())
         throw ExportError(failure(target, QStringLiteral("já existe uma pasta com este nome.")));
+    // Renaming over a file ignores the file's own permissions: a read-only
+    // file is refused here, as a save dialog refuses it.
+    if (isReadOnly(target))
+        throw ExportError(failure(target, QStringLiteral("o arquivo existente é somente leitura.")));
 }
 
 StagedFiles::Entry& StagedFiles::stage(const QString& target)
@@ -47,10 +104,10 @@ StagedFiles::Entry& StagedFiles::stage(const QString& target)
     close();
     checkTarget(target);
     const QFileInfo info(target);
-    auto file = std::make_unique<QTemporaryFile>(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                                                 QStringLiteral(".XXXXXX"));
+    auto file = std::make_unique<StagingFile>(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                                              QStringLiteral(".XXXXXX"));
     file->setAutoRemove(false);
-    if (!file->open())
+    if (!file->openUnbuffered())
         throw ExportError(failure(target, file->errorString()));
     entries_.push_back({file->fileName(), info.absoluteFilePath()});
     current_ = std::move(file);
