@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <cerrno>
@@ -24,24 +25,63 @@ QString failure(const QString& target, const QString& reason)
     return QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(QDir::toNativeSeparators(target), reason);
 }
 
-// A temporary file written without Qt's buffer, whose writes go on until
-// every byte is down or the system refuses one: a short write (a full disk)
-// then leaves the system's reason ("No space left on device") as the file's
-// error, where a buffered or single short write would leave none.
+// A temporary file with a write buffer of its own in front of an
+// unbuffered file: the buffer goes down in writes that go on until every
+// byte is down or the system refuses one, so that a short write (a full
+// disk) leaves the system's reason ("No space left on device") as the
+// file's error, where Qt's own buffer would leave none. Seeking, sizing and
+// reading empty the buffer first (image writers seek back to fill in
+// offsets).
 class StagingFile : public QTemporaryFile {
 public:
     using QTemporaryFile::QTemporaryFile;
 
     bool openUnbuffered() { return QTemporaryFile::open(QIODevice::ReadWrite | QIODevice::Unbuffered); }
 
+    // Writes what the buffer holds; false when the system refused it.
+    bool drain()
+    {
+        if (pending_.isEmpty())
+            return !failed_;
+        const QByteArray bytes = std::exchange(pending_, {});
+        failed_ = failed_ || writeThrough(bytes.constData(), bytes.size()) != bytes.size();
+        return !failed_;
+    }
+
+    bool seek(qint64 offset) override { return drain() && QTemporaryFile::seek(offset); }
+    qint64 size() const override
+    {
+        const_cast<StagingFile*>(this)->drain();
+        return QTemporaryFile::size();
+    }
+
 protected:
     qint64 writeData(const char* data, qint64 length) override
+    {
+        if (failed_)
+            return -1;
+        pending_.append(data, length);
+        if (pending_.size() >= bufferSize && !drain())
+            return -1;
+        return length;
+    }
+    qint64 readData(char* data, qint64 length) override
+    {
+        return drain() ? QTemporaryFile::readData(data, length) : -1;
+    }
+
+private:
+    static constexpr qsizetype bufferSize = 1 << 16;
+    QByteArray pending_;
+    bool failed_ = false;
+
+    qint64 writeThrough(const char* data, qint64 length)
     {
         qint64 done = 0;
         while (done < length) {
             const qint64 written = QTemporaryFile::writeData(data + done, length - done);
             if (written <= 0)
-                return done > 0 ? done : -1;
+                return done;
             done += written;
         }
         return done;
@@ -132,7 +172,8 @@ void StagedFiles::close()
     if (!current_)
         return;
     std::unique_ptr<QFile> file = std::move(current_);
-    const bool flushed = file->flush();
+    // Every file opened here is a StagingFile.
+    const bool flushed = static_cast<StagingFile*>(file.get())->drain() && file->flush();
     const QString reason = file->errorString();
     const bool failed = !flushed || file->error() != QFileDevice::NoError;
     file->close();
