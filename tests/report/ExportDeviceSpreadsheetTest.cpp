@@ -327,4 +327,23 @@ TEST(XlsContinuation, EachSheetBeginsWithAPageAndNothingIsLost)
     EXPECT_EQ(times, proof.timeCounts());
 }
 
+// The proof's columns sit in sheet columns with no thin spacer columns
+// between them: every column Calc shows is at least two characters wide
+// (openpyxl gives the widths stored, padding included).
+TEST(XlsxColumns, NoColumnIsNarrowerThanTwoCharacters)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("colunas.xlsx"));
+    report::XlsxDevice().writeToFile(threePageProof().document, file);
+    const ProgramRun run = runPython(QStringLiteral("import sys, json, openpyxl\n"
+                                                    "sheet = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                                                    "print(json.dumps([d.width for d in sheet.column_dimensions.values()]))\n"),
+                                     {file});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QJsonArray widths = QJsonDocument::fromJson(run.output.toUtf8()).array();
+    ASSERT_GE(widths.size(), 9);
+    for (const QJsonValue& width : widths)
+        EXPECT_GE(width.toDouble(), 2.0) << run.output.toStdString();
+}
+
 } // namespace
