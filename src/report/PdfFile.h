@@ -21,7 +21,7 @@ public:
 
     // False when the device took fewer bytes than the document has; the
     // device's error then says why.
-    [[nodiscard]] static bool write(const Document& document, QIODevice& device, const PageDone& pageDone = {});
+    static bool write(const Document& document, QIODevice& device, const PageDone& pageDone = {});
 
 private:
     static void render(const Document& document, QIODevice& device, const PageDone& pageDone);
