@@ -1,8 +1,10 @@
-// Writes a 50,000-airing proof (about 1,100 laid-out pages, built here
-// synthetically) in every export format and reports the time and the peak
-// memory of each. Each format runs in a child process of its own so that
-// its peak resident size is its own; "pdf", the engine's own PDF device, is
-// the yardstick of the other formats (goal: at most 2x its time, 200 MB).
+// Writes a proof of 9,000 airings (200 laid-out pages, built here
+// synthetically; "--airings N" for another size, "--lines 44" for pages as
+// full as the real proof's, 23 of them) in every export format and
+// reports the time and the peak memory of each. Each format runs in a child
+// process of its own so that its peak resident size is its own; "pdf", the
+// engine's own PDF device, is the yardstick of the other formats (goal: at
+// most 1.0x its time, 200 MB).
 
 #include "report/export/ExportError.h"
 #include "report/export/ExportFormats.h"
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTime>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <sys/resource.h>
@@ -23,8 +26,9 @@ using namespace report;
 
 namespace {
 
-constexpr int airings = 50000;
-constexpr int perPage = 45; // nine columns of five
+int airings = 9000;
+int linesPerColumn = 5; // "--lines 44" fills the page as the real proof does
+int perPage = 9 * linesPerColumn;
 constexpr double margin = 6.35;
 constexpr double columnWidth = 19.731;
 
@@ -82,7 +86,7 @@ Document proof()
             header.color = Qt::red;
             page.items.push_back(header);
             page.items.push_back(rule(x, x + columnWidth, y + 6, Qt::blue));
-            for (int line = 0; line < 5 && aired < airings; ++line, ++aired)
+            for (int line = 0; line < linesPerColumn && aired < airings; ++line, ++aired)
                 page.items.push_back(text(x, y + 6 + line * 5, columnWidth,
                                           QTime(6, 0).addSecs(aired * 37 % 57600).toString(QStringLiteral("hh:mm:ss")),
                                           true, Qt::AlignCenter));
@@ -149,22 +153,37 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    // "bench_export --only bmp,jpg" measures some formats (and the PDF yardstick).
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1 && arguments[1] != QStringLiteral("--only"))
-        return runOne(arguments[1]);
-    const QStringList only = arguments.size() > 2 ? arguments[2].split(QLatin1Char(',')) : QStringList();
+    // "bench_export [--airings N] [--only bmp,jpg]" measures some formats
+    // (and the PDF yardstick) on a proof of N airings.
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    const qsizetype sizeAt = arguments.indexOf(QStringLiteral("--airings"));
+    if (sizeAt >= 0 && sizeAt + 1 < arguments.size()) {
+        airings = std::max(1, arguments[sizeAt + 1].toInt());
+        arguments.remove(sizeAt, 2);
+    }
+    const qsizetype linesAt = arguments.indexOf(QStringLiteral("--lines"));
+    if (linesAt >= 0 && linesAt + 1 < arguments.size()) {
+        linesPerColumn = std::clamp(arguments[linesAt + 1].toInt(), 1, 44);
+        perPage = 9 * linesPerColumn;
+        arguments.remove(linesAt, 2);
+    }
+    if (!arguments.isEmpty() && arguments[0] != QStringLiteral("--only"))
+        return runOne(arguments[0]);
+    const QStringList only = arguments.size() > 1 ? arguments[1].split(QLatin1Char(',')) : QStringList();
 
     QStringList ids{QStringLiteral("none"), QStringLiteral("pdf")};
     for (const ExportFormat& format : exportFormats())
         if (format.id != QStringLiteral("pdf") && (only.isEmpty() || only.contains(format.id)))
             ids << format.id;
     double pdfMs = 0;
+    std::printf("proof of %d airings, %d lines a column\n", airings, linesPerColumn);
     std::printf("%-14s %10s %10s %10s %8s %12s  %s\n", "format", "time ms", "x pdf", "peak MB", "pages", "bytes",
                 "status");
     for (const QString& id : ids) {
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {id});
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--airings"), QString::number(airings),
+                                                              QStringLiteral("--lines"), QString::number(linesPerColumn), id});
         child.waitForFinished(-1);
         const QStringList fields = QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
         if (fields.size() < 6) {

@@ -72,7 +72,7 @@ QPageSize pageSizeOf(const Page& page)
 
 } // namespace
 
-void PdfFile::write(const Document& document, QIODevice& device, const PageDone& pageDone)
+bool PdfFile::write(const Document& document, QIODevice& device, const PageDone& pageDone)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -80,8 +80,8 @@ void PdfFile::write(const Document& document, QIODevice& device, const PageDone&
     render(document, buffer, pageDone);
     buffer.close();
     addAuthor(pdf, programName);
-    // A short write leaves its error on the device, where the file writer looks.
-    device.write(pdf);
+    // A short write (a full disk) leaves its reason on the device.
+    return device.write(pdf) == pdf.size();
 }
 
 void PdfFile::render(const Document& document, QIODevice& device, const PageDone& pageDone)

@@ -19,7 +19,9 @@ public:
     // to stop.
     using PageDone = std::function<void(int done, int total)>;
 
-    static void write(const Document& document, QIODevice& device, const PageDone& pageDone = {});
+    // False when the device took fewer bytes than the document has; the
+    // device's error then says why.
+    static bool write(const Document& document, QIODevice& device, const PageDone& pageDone = {});
 
 private:
     static void render(const Document& document, QIODevice& device, const PageDone& pageDone);

@@ -3,6 +3,8 @@
 
 #include "ExportProofFixture.h"
 #include "support/ExportReaders.h"
+#include "support/NamedCase.h"
+#include "support/PdfProbe.h"
 
 #include "report/export/CssHtmlDevice.h"
 #include "report/export/HtmlDevice.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 using namespace export_test;
@@ -57,8 +60,7 @@ std::map<QString, int> timesIn(const QStringList& texts)
     return times;
 }
 
-struct HtmlCase {
-    const char* name;
+struct HtmlCase : testing_support::NamedCase {
     std::function<std::unique_ptr<report::ExportDevice>()> device;
     const char* textPath; // where the page's texts are
 };
@@ -67,11 +69,6 @@ const HtmlCase htmlCases[] = {
     {"Html", [] { return std::make_unique<report::HtmlDevice>(); }, "//td/text()"},
     {"CssLayers", [] { return std::make_unique<report::CssHtmlDevice>(); }, "//div[@class='t']/text()"},
 };
-
-void PrintTo(const HtmlCase& htmlCase, std::ostream* out)
-{
-    *out << htmlCase.name;
-}
 
 class HtmlExport : public testing::TestWithParam<HtmlCase> {};
 
@@ -135,8 +132,51 @@ TEST_P(HtmlExport, PagesParseLinkInOrderAndHoldEveryAiring)
     EXPECT_EQ(image.format(), QImage::Format_Indexed8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, HtmlExport, testing::ValuesIn(htmlCases),
-                         [](const testing::TestParamInfo<HtmlCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formats, HtmlExport, testing::ValuesIn(htmlCases), testing_support::CaseName());
+
+// Headless Chromium lays each page out; a script marks every cell or text
+// layer whose text is wider than its box (scrollWidth > clientWidth), which
+// the page would cut or let run over its neighbour. None may be marked.
+TEST_P(HtmlExport, ChromiumShowsEveryTextWhole)
+{
+    const ProofDocument& proof = threePageProof();
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("comprovante.htm"));
+    GetParam().device()->writeToFile(proof.document, name);
+
+    static const QString marker = QStringLiteral(
+        "<script>for (const e of document.querySelectorAll('td, div.t'))"
+        " if (e.textContent.trim() && e.scrollWidth > e.clientWidth)"
+        " e.setAttribute('data-clipped', e.scrollWidth + '>' + e.clientWidth);</script>");
+    int checked = 0;
+    for (const QString& page : {QStringLiteral("comprovante.htm"), QStringLiteral("comprovante2.htm"),
+                                QStringLiteral("comprovante3.htm")}) {
+        QFile file(folder.filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+        QString html = QString::fromUtf8(file.readAll());
+        file.close();
+        html.replace(QStringLiteral("</body>"), marker + QStringLiteral("</body>"));
+        const QString probe = folder.filePath(QStringLiteral("marcado-") + page);
+        QFile marked(probe);
+        ASSERT_TRUE(marked.open(QIODevice::WriteOnly));
+        marked.write(html.toUtf8());
+        marked.close();
+        const ProgramRun run = runProgram(
+            QStringLiteral("chromium"),
+            {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+             QStringLiteral("--user-data-dir=") + folder.filePath(QStringLiteral("perfil")), QStringLiteral("--dump-dom"),
+             QUrl::fromLocalFile(probe).toString()});
+        ASSERT_TRUE(run.output.contains(QStringLiteral("</html>"))) << run.errors.toStdString();
+        static const QRegularExpression clipped(QStringLiteral("<(td|div)[^>]*data-clipped=\"([^\"]*)\"[^>]*>([^<]*)<"));
+        for (auto match = clipped.globalMatch(run.output); match.hasNext();) {
+            const auto found = match.next();
+            ADD_FAILURE() << page.toStdString() << ": \"" << found.captured(3).toStdString() << "\" needs "
+                          << found.captured(2).toStdString() << " pixels";
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 3);
+}
 
 TEST(CssLayerExport, PlacesEveryTextAtItsPagePosition)
 {
@@ -195,8 +235,72 @@ TEST(RtfExport, LibreOfficeReadsEveryAiringWithItsAccents)
     EXPECT_GE(images.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3) << images.output.toStdString();
 }
 
-struct ImageCase {
-    const char* name;
+// The (time, column of the proof) pairs of a laid-out proof: each time
+// stands in the column of its date.
+std::multiset<std::pair<QString, int>> timeColumns(const report::Document& document)
+{
+    static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+    std::multiset<std::pair<QString, int>> pairs;
+    for (const report::Page& page : document.pages)
+        for (const report::PageItem& item : page.items)
+            if (const auto* text = std::get_if<report::TextItem>(&item); text && time.match(text->text).hasMatch())
+                pairs.insert({text->text, static_cast<int>(std::lround((text->box.left() - columnLeft(0)) /
+                                                                       (columnLeft(1) - columnLeft(0))))});
+    return pairs;
+}
+
+struct RtfColumnCase : testing_support::NamedCase {
+    int days;
+    int perDay;
+};
+
+const RtfColumnCase rtfColumnCases[] = {
+    {"OneDayOf200", 1, 200},
+    {"ThreePages", 31, 27},
+};
+
+class RtfColumns : public testing::TestWithParam<RtfColumnCase> {};
+
+// Writer's own PDF of the file: every time of airing lies wholly inside the
+// horizontal range of its date's column.
+TEST_P(RtfColumns, EveryTimeStaysInsideItsDateColumnInWriter)
+{
+    const ProofDocument proof = makeProof(GetParam().days, GetParam().perDay);
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("colunas.rtf"));
+    report::RtfDevice().writeToFile(proof.document, name);
+    convertWithLibreOffice({name}, QStringLiteral("pdf"), folder.filePath(QStringLiteral("pdf")));
+    const testing_support::PdfProbe pdf(folder.filePath(QStringLiteral("pdf/colunas.pdf")));
+
+    constexpr double mmPerPoint = 25.4 / 72;
+    const double width = columnLeft(1) - columnLeft(0);
+    static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+    std::multiset<std::pair<QString, int>> found;
+    int outside = 0;
+    QString previous;
+    for (const testing_support::PdfProbe::Word& word : pdf.words()) {
+        const bool printingTime = previous == QStringLiteral("16/12/2026"); // the title's, no airing
+        previous = word.text;
+        if (!time.match(word.text).hasMatch() || printingTime)
+            continue;
+        const double left = word.box.left() * mmPerPoint;
+        const double right = word.box.right() * mmPerPoint;
+        const int column = static_cast<int>(std::floor(((left + right) / 2 - columnLeft(0)) / width));
+        const double columnStart = columnLeft(column);
+        if (left < columnStart - 0.2 || right > columnStart + width + 0.2) {
+            ++outside;
+            ADD_FAILURE() << word.text.toStdString() << " on page " << word.page << " spans " << left << "-" << right
+                          << " mm, column " << column << " is " << columnStart << "-" << columnStart + width;
+        }
+        found.insert({word.text, column});
+    }
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(found, timeColumns(proof.document));
+}
+
+INSTANTIATE_TEST_SUITE_P(Proofs, RtfColumns, testing::ValuesIn(rtfColumnCases), testing_support::CaseName());
+
+struct ImageCase : testing_support::NamedCase {
     report::ImageDevice::Kind kind;
     const char* extension;
     QByteArray format;
@@ -208,11 +312,6 @@ const ImageCase imageCases[] = {
     {"Jpeg", report::ImageDevice::Kind::Jpeg, "jpg", "jpeg", false},
     {"Tiff", report::ImageDevice::Kind::Tiff, "tif", "tiff", true},
 };
-
-void PrintTo(const ImageCase& imageCase, std::ostream* out)
-{
-    *out << imageCase.name;
-}
 
 class ImageExport : public testing::TestWithParam<ImageCase> {};
 
@@ -253,7 +352,6 @@ TEST_P(ImageExport, OneReadableImagePerPage)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ImageExport, testing::ValuesIn(imageCases),
-                         [](const testing::TestParamInfo<ImageCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formats, ImageExport, testing::ValuesIn(imageCases), testing_support::CaseName());
 
 } // namespace

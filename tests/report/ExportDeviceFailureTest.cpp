@@ -4,12 +4,14 @@
 
 #include "ExportProofFixture.h"
 #include "support/ExportReaders.h"
+#include "support/NamedCase.h"
 
 #include "report/export/ExportError.h"
 #include "report/export/ExportFormats.h"
 #include "report/export/HtmlDevice.h"
 #include "report/export/ImageDevice.h"
 #include "report/export/LotusDevice.h"
+#include "report/export/PdfDevice.h"
 #include "report/export/RtfDevice.h"
 #include "report/export/XlsDevice.h"
 #include "report/export/XlsxDevice.h"
@@ -18,9 +20,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <sys/mount.h>
 #include <unistd.h>
@@ -58,8 +64,7 @@ QString failureOf(const report::ExportDevice& device, const QString& fileName)
     return {};
 }
 
-struct DeviceCase {
-    const char* name;
+struct DeviceCase : testing_support::NamedCase {
     std::function<std::unique_ptr<report::ExportDevice>()> device;
 };
 
@@ -71,11 +76,6 @@ const DeviceCase deviceCases[] = {
     {"Html", [] { return std::make_unique<report::HtmlDevice>(); }},
     {"Bmp", [] { return std::make_unique<report::ImageDevice>(report::ImageDevice::Kind::Bmp); }},
 };
-
-void PrintTo(const DeviceCase& deviceCase, std::ostream* out)
-{
-    *out << deviceCase.name;
-}
 
 class BadName : public testing::TestWithParam<DeviceCase> {};
 
@@ -102,8 +102,7 @@ TEST_P(BadName, AMissingFolderIsNamedAndNotMade)
     EXPECT_TRUE(entries(folder.path()).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, BadName, testing::ValuesIn(deviceCases),
-                         [](const testing::TestParamInfo<DeviceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formats, BadName, testing::ValuesIn(deviceCases), testing_support::CaseName());
 
 class Cancel : public testing::TestWithParam<DeviceCase> {};
 
@@ -137,8 +136,7 @@ TEST_P(Cancel, AProgressThatGoesOnSeesEveryPage)
     EXPECT_EQ(last, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, Cancel, testing::ValuesIn(deviceCases),
-                         [](const testing::TestParamInfo<DeviceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formats, Cancel, testing::ValuesIn(deviceCases), testing_support::CaseName());
 
 TEST(BadName, ALaterPageNamedLikeAFolderStopsTheExportBeforeItBegins)
 {
@@ -231,6 +229,77 @@ TEST(FullDisk, AWorkbookThatDoesNotFitLeavesTheOlderOne)
     EXPECT_EQ(entries(disk.path()), QStringList{QStringLiteral("prova.xls")});
 }
 
+// An older file of the name that nobody may write is refused with its name,
+// whatever format, and whoever runs the export (root included): renaming
+// over it would replace it without a word.
+TEST_P(BadName, AReadOnlyFileIsRefusedAndKept)
+{
+    QTemporaryDir folder;
+    const auto device = GetParam().device();
+    const QString name = folder.filePath(QStringLiteral("prova.") + device->extension());
+    writeOld(name);
+    ASSERT_TRUE(QFile::setPermissions(name, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QString message = failureOf(*device, name);
+    EXPECT_TRUE(message.contains(name)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("somente leitura"))) << message.toStdString();
+    EXPECT_EQ(readAll(name), QByteArray("arquivo anterior"));
+    EXPECT_EQ(entries(folder.path()), QStringList{QFileInfo(name).fileName()});
+}
+
+TEST(BadName, AReadOnlyLaterPageStopsThePerPageExportBeforeItBegins)
+{
+    QTemporaryDir folder;
+    const QString later = folder.filePath(QStringLiteral("prova2.bmp"));
+    writeOld(later);
+    ASSERT_TRUE(QFile::setPermissions(later, QFile::ReadOwner));
+    const QString message = failureOf(report::ImageDevice(report::ImageDevice::Kind::Bmp),
+                                      folder.filePath(QStringLiteral("prova.bmp")));
+    EXPECT_TRUE(message.contains(later)) << message.toStdString();
+    EXPECT_EQ(readAll(later), QByteArray("arquivo anterior"));
+    EXPECT_EQ(entries(folder.path()), QStringList{QStringLiteral("prova2.bmp")});
+}
+
+// A disk too small for the export: the message names the file and the
+// system's reason, nothing is left under the real name, and an older file
+// of that name stays as it was.
+struct FullDiskCase : testing_support::NamedCase {
+    std::function<std::unique_ptr<report::ExportDevice>()> device;
+    const char* size;
+    int days; // of 200 airings each
+};
+
+const FullDiskCase fullDiskCases[] = {
+    {"Pdf", [] { return std::make_unique<report::PdfDevice>(); }, "64k", 45},
+    {"Bmp", [] { return std::make_unique<report::ImageDevice>(report::ImageDevice::Kind::Bmp); }, "64k", 3},
+    {"Jpg", [] { return std::make_unique<report::ImageDevice>(report::ImageDevice::Kind::Jpeg); }, "64k", 45},
+    {"Rtf", [] { return std::make_unique<report::RtfDevice>(); }, "64k", 45},
+    {"Xls", [] { return std::make_unique<report::XlsDevice>(); }, "64k", 45},
+};
+
+class FullDiskFormat : public testing::TestWithParam<FullDiskCase> {};
+
+TEST_P(FullDiskFormat, TheMessageNamesTheFileAndTheSystemsReason)
+{
+    SmallFileSystem disk(GetParam().size);
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small file system here";
+    const auto device = GetParam().device();
+    const QString name = disk.path() + QStringLiteral("/prova.") + device->extension();
+    writeOld(name);
+    QString message;
+    try {
+        device->writeToFile(makeProof(GetParam().days, 200).document, name);
+    } catch (const report::ExportError& error) {
+        message = error.text();
+    }
+    EXPECT_TRUE(message.contains(QStringLiteral("prova"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(qt_error_string(ENOSPC))) << message.toStdString();
+    EXPECT_EQ(readAll(name), QByteArray("arquivo anterior"));
+    EXPECT_EQ(entries(disk.path()), QStringList{QFileInfo(name).fileName()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FullDiskFormat, testing::ValuesIn(fullDiskCases), testing_support::CaseName());
+
 // A one-file format writes the same bytes to a stream as to a file.
 class OneStream : public testing::TestWithParam<DeviceCase> {};
 
@@ -255,8 +324,7 @@ TEST_P(OneStream, TheStreamHoldsWhatTheFileHolds)
 
 const DeviceCase oneStreamCases[] = {deviceCases[0], deviceCases[1], deviceCases[2], deviceCases[3]};
 
-INSTANTIATE_TEST_SUITE_P(Formats, OneStream, testing::ValuesIn(oneStreamCases),
-                         [](const testing::TestParamInfo<DeviceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formats, OneStream, testing::ValuesIn(oneStreamCases), testing_support::CaseName());
 
 TEST(OneStream, PerPageFormatsRefuseAStream)
 {
@@ -296,7 +364,10 @@ TEST(LotusWorksheet, AReportLongerThanTheSheetIsRefusedWithItsSize)
         report::LotusDevice(report::LotusDevice::Kind::Lotus123).writeToFile(big.document, name);
         FAIL() << "written";
     } catch (const report::ExportError& error) {
-        EXPECT_TRUE(error.text().contains(QStringLiteral("8192"))) << error.text().toStdString();
+        // Numbers as a Brazilian reader writes them.
+        EXPECT_TRUE(error.text().contains(QStringLiteral("8.192 linhas"))) << error.text().toStdString();
+        EXPECT_TRUE(error.text().contains(QRegularExpression(QStringLiteral("o relatório tem \\d{1,3}(\\.\\d{3})+ linhas"))))
+            << error.text().toStdString();
     }
     EXPECT_TRUE(entries(folder.path()).isEmpty());
 }

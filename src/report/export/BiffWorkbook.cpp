@@ -90,6 +90,15 @@ constexpr quint16 COLINFO = 0x007D;
 constexpr quint16 WINDOW2 = 0x023E;
 constexpr quint16 LABEL = 0x0204;
 constexpr quint16 NUMBER = 0x0203;
+constexpr quint16 WSBOOL = 0x0081;
+constexpr quint16 HORIZONTALPAGEBREAKS = 0x001B;
+constexpr quint16 LEFTMARGIN = 0x0026;
+constexpr quint16 RIGHTMARGIN = 0x0027;
+constexpr quint16 TOPMARGIN = 0x0028;
+constexpr quint16 BOTTOMMARGIN = 0x0029;
+constexpr quint16 SETUP = 0x00A1;
+
+constexpr double mmPerInch = 25.4;
 
 constexpr quint16 normalCellXf = 15;
 constexpr quint16 boldCellXf = 16;
@@ -139,19 +148,35 @@ QString sheetName(size_t index)
 
 } // namespace
 
-BiffWorkbook::BiffWorkbook(std::vector<double> columnWidthsMm)
+BiffWorkbook::BiffWorkbook(std::vector<double> columnWidthsMm, SheetPrintSetup printSetup, int rowsPerSheet)
     : widths_(std::move(columnWidthsMm))
+    , printSetup_(printSetup)
+    , rowsPerSheet_(std::clamp(rowsPerSheet, 1, maxRows))
 {
 }
 
-void BiffWorkbook::addRow(int row, const std::vector<SheetCell>& cells)
+void BiffWorkbook::addPage(const SheetGrid::PageRows& rows)
 {
-    const auto sheetIndex = static_cast<size_t>(row / maxRows);
-    if (sheets_.size() <= sheetIndex)
-        sheets_.resize(sheetIndex + 1);
-    Sheet& sheet = sheets_[sheetIndex];
-    const auto localRow = static_cast<quint16>(row % maxRows);
-    sheet.rows = std::max(sheet.rows, row % maxRows + 1);
+    if (rows.empty())
+        return;
+    tallestPage_ = std::max(tallestPage_, static_cast<int>(rows.size()));
+    // A page that does not fit the rest of the sheet opens the next one.
+    if (sheets_.empty() || (sheets_.back().rows > 0 && sheets_.back().rows + static_cast<int>(rows.size()) > rowsPerSheet_))
+        sheets_.emplace_back();
+    if (sheets_.back().rows > 0)
+        sheets_.back().breaks.push_back(sheets_.back().rows);
+    for (const std::vector<SheetCell>& cells : rows) {
+        // Only a page longer than a whole sheet goes on over a sheet's end.
+        if (sheets_.back().rows == rowsPerSheet_)
+            sheets_.emplace_back();
+        addRow(sheets_.back(), cells);
+    }
+}
+
+void BiffWorkbook::addRow(Sheet& sheet, const std::vector<SheetCell>& cells)
+{
+    const auto localRow = static_cast<quint16>(sheet.rows);
+    ++sheet.rows;
     for (const SheetCell& cell : cells) {
         const int column = std::min(cell.column, maxColumns - 1);
         sheet.columns = std::max(sheet.columns, column + 1);
@@ -203,6 +228,35 @@ QByteArray BiffWorkbook::sheetStream(const Sheet& sheet) const
 {
     QByteArray stream;
     bof(stream, 0x0010);
+    // Page setup: the sheet's own scale (no fitting, which would drop the
+    // manual breaks), a break where each report page ends, the margins and
+    // A4 in the report's orientation.
+    Record(WSBOOL).u16(0x04C1).appendTo(stream);
+    if (!sheet.breaks.empty()) {
+        Record breaks(HORIZONTALPAGEBREAKS);
+        const size_t count = std::min<size_t>(sheet.breaks.size(), SheetPrintSetup::maxBreaks);
+        breaks.u16(static_cast<quint16>(count));
+        for (size_t i = 0; i < count; ++i)
+            breaks.u16(static_cast<quint16>(sheet.breaks[i])).u16(0).u16(maxColumns - 1);
+        breaks.appendTo(stream);
+    }
+    Record(LEFTMARGIN).f64(printSetup_.leftMm() / mmPerInch).appendTo(stream);
+    Record(RIGHTMARGIN).f64(printSetup_.rightMm() / mmPerInch).appendTo(stream);
+    Record(TOPMARGIN).f64(printSetup_.topMm() / mmPerInch).appendTo(stream);
+    Record(BOTTOMMARGIN).f64(printSetup_.bottomMm() / mmPerInch).appendTo(stream);
+    Record(SETUP)
+        .u16(SheetPrintSetup::a4Paper)
+        .u16(static_cast<quint16>(printSetup_.scalePercent(tallestPage_)))
+        .u16(1) // first page number
+        .u16(1) // fit to width (unused)
+        .u16(0) // fit to height (unused)
+        .u16(printSetup_.landscape() ? 0x0000 : 0x0002) // settings valid; portrait or landscape
+        .u16(600)
+        .u16(600)
+        .f64(0.0) // header and footer margins: none printed
+        .f64(0.0)
+        .u16(1) // copies
+        .appendTo(stream);
     for (size_t column = 0; column < widths_.size() && column < static_cast<size_t>(maxColumns); ++column) {
         // Widths in 1/256 of a character, about 2 mm a character.
         const auto width = static_cast<quint16>(std::clamp(widths_[column] / 2.0 * 256, 256.0, 65535.0));

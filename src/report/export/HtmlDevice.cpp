@@ -2,7 +2,7 @@
 
 #include "report/export/HtmlText.h"
 #include "report/export/ReadingLines.h"
-#include "report/export/SheetGrid.h"
+#include "report/export/EdgeGrid.h"
 
 #include <algorithm>
 
@@ -17,15 +17,6 @@ struct Cell {
     QString style;
     QString content;
 };
-
-// The last column a box from `left` to `right` covers, at least `first`.
-int lastColumn(const SheetGrid& grid, int first, double right)
-{
-    int last = first;
-    while (last + 1 < grid.columnCount() && grid.columnLeft(last + 1) < right - 0.5)
-        ++last;
-    return last;
-}
 
 QString rowHtml(std::vector<Cell> cells, int columnCount, double heightMm)
 {
@@ -55,22 +46,20 @@ QString rowHtml(std::vector<Cell> cells, int columnCount, double heightMm)
 QString HtmlDevice::begin(const Document& document) const
 {
     // The grid of the whole document, so that every page has the same columns.
-    grid_ = std::make_unique<SheetGrid>(document);
+    grid_ = std::make_unique<EdgeGrid>(document);
     return QStringLiteral("table.page{border-collapse:collapse;table-layout:fixed}\n"
-                          "table.page td{padding:0 1px;overflow:hidden;white-space:nowrap;vertical-align:middle}\n"
+                          "table.page td{padding:0;overflow:visible;white-space:nowrap;vertical-align:middle}\n"
                           "table.page hr{border:0;margin:0}\n");
 }
 
 QString HtmlDevice::pageBody(const Page& page, const ImageFiles& images) const
 {
-    const SheetGrid& grid = *grid_;
+    const EdgeGrid& grid = *grid_;
     const int columns = grid.columnCount();
-    double width = 0;
+    const double width = grid.width();
     QString html = QStringLiteral("<colgroup>");
-    for (int column = 0; column < columns; ++column) {
+    for (int column = 0; column < columns; ++column)
         html += QStringLiteral("<col style=\"width:%1\">").arg(html::mm(grid.columnWidth(column)));
-        width += grid.columnWidth(column);
-    }
     html += QStringLiteral("</colgroup>\n");
 
     // Lines of text and rules, top to bottom.
@@ -83,8 +72,7 @@ QString HtmlDevice::pageBody(const Page& page, const ImageFiles& images) const
     for (const ReadingLine& line : readingLines(page)) {
         Row row{line.top, line.bottom - line.top, {}};
         for (const TextItem* text : line.texts) {
-            const int first = grid.column(text->box.left());
-            row.cells.push_back({first, lastColumn(grid, first, text->box.right()),
+            row.cells.push_back({grid.firstColumn(text->box.left()), grid.lastColumn(text->box.left(), text->box.right()),
                                  QStringLiteral("text-align:") + html::horizontalAlignment(text->alignment) +
                                      QLatin1Char(';') + html::fontStyle(*text),
                                  html::escape(text->text)});
@@ -92,20 +80,21 @@ QString HtmlDevice::pageBody(const Page& page, const ImageFiles& images) const
         for (const ImageItem* image : line.images) {
             if (image->image.isNull())
                 continue;
-            const int first = grid.column(image->box.left());
             row.height = std::max(row.height, image->box.height());
             const QString img = QStringLiteral("<img src=\"%1\" alt=\"\" style=\"width:%2;height:%3\">")
                                     .arg(html::escape(images(image->image)), html::mm(image->box.width()),
                                          html::mm(image->box.height()));
-            row.cells.push_back({first, lastColumn(grid, first, image->box.right()), {}, img});
+            row.cells.push_back(
+                {grid.firstColumn(image->box.left()), grid.lastColumn(image->box.left(), image->box.right()), {}, img});
         }
         rows.push_back(std::move(row));
     }
     for (const Rule& rule : horizontalRules(page)) {
-        const int first = grid.column(rule.left);
         const QString hr = QStringLiteral("<hr style=\"border-top:%1 solid %2\">")
                                .arg(html::mm(std::max(rule.width, 0.2)), html::color(rule.color));
-        rows.push_back({rule.y, std::max(rule.width, 0.2), {{first, lastColumn(grid, first, rule.right), {}, hr}}});
+        rows.push_back({rule.y,
+                        std::max(rule.width, 0.2),
+                        {{grid.firstColumn(rule.left), grid.lastColumn(rule.left, rule.right), {}, hr}}});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.top < b.top; });
 

@@ -76,13 +76,24 @@ QImage toPalette(const QImage& rgb)
     indexed.setColorTable(palette());
     indexed.setDotsPerMeterX(rgb.dotsPerMeterX());
     indexed.setDotsPerMeterY(rgb.dotsPerMeterY());
-    for (int y = 0; y < rgb.height(); ++y) {
+    const int width = rgb.width();
+    const int height = rgb.height();
+    const auto entryOf = [&](QRgb pixel) {
+        return nearest[static_cast<size_t>(((qRed(pixel) >> 3) << 10) | ((qGreen(pixel) >> 3) << 5) | (qBlue(pixel) >> 3))];
+    };
+    for (int y = 0; y < height && width > 0; ++y) {
         const auto* source = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* target = indexed.scanLine(y);
-        for (int x = 0; x < rgb.width(); ++x) {
-            const QRgb pixel = source[x];
-            target[x] = nearest[static_cast<size_t>(((qRed(pixel) >> 3) << 10) | ((qGreen(pixel) >> 3) << 5) |
-                                                    (qBlue(pixel) >> 3))];
+        // A page is mostly runs of one colour (white paper): a pixel like
+        // the one before takes its entry without a look-up.
+        QRgb last = source[0];
+        uchar entry = entryOf(last);
+        for (int x = 0; x < width; ++x) {
+            if (source[x] != last) {
+                last = source[x];
+                entry = entryOf(last);
+            }
+            target[x] = entry;
         }
     }
     return indexed;
@@ -156,13 +167,16 @@ void ImageDevice::writeFiles(const Document& document, const QString& fileName, 
         render(index < document.pages.size() ? document.pages[index] : blank, canvas);
         const QImage image = isIndexed() ? toPalette(canvas) : canvas;
         const QString target = names.page(static_cast<int>(index));
-        QImageWriter writer(&files.open(target), format);
+        QIODevice& device = files.open(target);
+        QImageWriter writer(&device, format);
         if (kind_ == Kind::Jpeg)
             writer.setQuality(90);
         if (kind_ == Kind::Tiff)
             writer.setCompression(1); // LZW
+        // The image writer knows only that it failed; the file knows why.
         if (!writer.write(image))
-            throw ExportError(QStringLiteral("Não foi possível gravar a imagem \"%1\": %2").arg(target, writer.errorString()));
+            throw ExportError(QStringLiteral("Não foi possível gravar a imagem \"%1\": %2")
+                                  .arg(target, ExportError::writeFailed(device).reason()));
         files.close();
         pageDone(static_cast<int>(index) + 1, static_cast<int>(pages));
     }

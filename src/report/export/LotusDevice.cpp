@@ -5,6 +5,7 @@
 #include "report/export/SheetGrid.h"
 
 #include <QIODevice>
+#include <QLocale>
 
 namespace report {
 
@@ -25,10 +26,7 @@ QString LotusDevice::extension() const
 
 void LotusDevice::writeToDevice(const Document& document, QIODevice& device) const
 {
-    // Both are DOS programs: labels in code page 850 (DOS Latin-1), the one
-    // DOS code page holding every Portuguese letter (437 lacks ã and õ).
-    LotusWorksheet sheet(kind_ == Kind::Lotus123 ? LotusWorksheet::wk1Version : LotusWorksheet::wq1Version,
-                         "IBM850");
+    LotusWorksheet sheet(kind_ == Kind::Lotus123 ? LotusWorksheet::wk1Version : LotusWorksheet::wq1Version);
     const SheetGrid grid(document);
     std::vector<double> widths;
     for (int column = 0; column < grid.columnCount(); ++column)
@@ -36,15 +34,15 @@ void LotusDevice::writeToDevice(const Document& document, QIODevice& device) con
     sheet.setColumnWidths(widths);
     int rows = 0;
     bool fits = true;
+    const QLocale brazilian(QLocale::Portuguese, QLocale::Brazil);
     grid.forEachRow(document, [&](int row, const std::vector<SheetCell>& cells) {
         rows = row + 1;
         fits = fits && sheet.addRow(row, cells);
     }, [&](int done) { pageDone(done, static_cast<int>(document.pages.size())); });
     if (!fits)
-        throw ExportError(QStringLiteral("O formato %1 comporta no máximo %2 linhas; o relatório tem %3. Escolha outro formato, como o Excel.")
-                              .arg(formatName())
-                              .arg(LotusWorksheet::maxRows)
-                              .arg(rows));
+        throw ExportError(
+            QStringLiteral("O formato %1 comporta no máximo %2 linhas; o relatório tem %3 linhas. Escolha outro formato, como o Excel.")
+                .arg(formatName(), brazilian.toString(LotusWorksheet::maxRows), brazilian.toString(rows)));
     const QByteArray bytes = sheet.bytes();
     if (device.write(bytes) != bytes.size())
         throw ExportError::writeFailed(device);

@@ -1,5 +1,6 @@
 #include "report/export/LotusWorksheet.h"
 
+#include <QHash>
 #include <QtEndian>
 
 #include <algorithm>
@@ -26,6 +27,44 @@ void append16(QByteArray& bytes, quint16 value)
     bytes.append(data, 2);
 }
 
+// The text of a label in code page 437: the letters 437 holds as they are,
+// the others (ã, õ, Á, Â, À, Ê, Í, Ó, Ô, Õ, Ú...) without their accents, so a
+// reader decoding 437 shows every text right or unaccented, never with other
+// characters; what has no letter behind it becomes "?".
+QByteArray dosText(const QString& text)
+{
+    // Code page 437 from 0x80: the accented letters and the signs beside them.
+    static const QHash<char16_t, char> table = [] {
+        const QString upperHalf = QStringLiteral("ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»");
+        QHash<char16_t, char> map;
+        for (qsizetype i = 0; i < upperHalf.size(); ++i)
+            map.insert(upperHalf[i].unicode(), static_cast<char>(0x80 + i));
+        map.insert(u'ß', static_cast<char>(0xE1));
+        map.insert(u'µ', static_cast<char>(0xE6));
+        map.insert(u'±', static_cast<char>(0xF1));
+        map.insert(u'°', static_cast<char>(0xF8));
+        map.insert(u'·', static_cast<char>(0xFA));
+        map.insert(u'²', static_cast<char>(0xFD));
+        return map;
+    }();
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            out += static_cast<char>(u);
+        } else if (const auto found = table.constFind(u); found != table.constEnd()) {
+            out += *found;
+        } else {
+            const QString letters = QString(c).normalized(QString::NormalizationForm_D);
+            out += !letters.isEmpty() && letters[0].unicode() < 0x80 && letters[0].isLetter()
+                       ? static_cast<char>(letters[0].unicode())
+                       : '?';
+        }
+    }
+    return out;
+}
+
 void record(QByteArray& stream, quint16 type, const QByteArray& data)
 {
     append16(stream, type);
@@ -35,9 +74,8 @@ void record(QByteArray& stream, quint16 type, const QByteArray& data)
 
 } // namespace
 
-LotusWorksheet::LotusWorksheet(quint16 version, const char* labelEncoding)
+LotusWorksheet::LotusWorksheet(quint16 version)
     : version_(version)
-    , encoder_(labelEncoding)
 {
 }
 
@@ -74,7 +112,7 @@ bool LotusWorksheet::addRow(int row, const std::vector<SheetCell>& cells)
         } else {
             // The apostrophe aligns the label left; the text ends with a zero.
             // Quattro Pro puts the text's length in front of it.
-            const QByteArray text = QByteArray(encoder_.encode(cell.text)).left(maxLabelLength);
+            const QByteArray text = dosText(cell.text).left(maxLabelLength);
             data.append('\'');
             if (version_ == wq1Version)
                 data.append(static_cast<char>(text.size()));

@@ -3,7 +3,6 @@
 #include "report/export/SheetGrid.h"
 
 #include <QByteArray>
-#include <QStringEncoder>
 
 #include <vector>
 
@@ -13,8 +12,14 @@ namespace report {
 // type, length and data, little-endian. Lotus 1-2-3 release 2 (.wk1) and
 // Quattro Pro for DOS (.wq1) share the record layout; they differ in the
 // version mark of the opening record and in the label record, where Quattro
-// Pro gives the text's length before it. Labels are written in the DOS code
-// page of the machine (Latin-1 DOS, 850, for the stations' Portuguese).
+// Pro gives the text's length before it.
+//
+// Labels are written in code page 437. LibreOffice Calc (through libwps)
+// reads the labels of both formats as 437 whatever the file says: a label
+// in 850 shows "São" as "S╞o", and the file's LICS mark (the Lotus
+// International Character Set) is decoded by way of 850 and still shown as
+// 437, while a Quattro file with that mark is not opened at all. Letters
+// that 437 lacks (ã, õ, Á, Ê, Ó...) lose their accents.
 class LotusWorksheet {
 public:
     static constexpr quint16 wk1Version = 0x0406;
@@ -23,7 +28,7 @@ public:
     static constexpr int maxColumns = 256;
     static constexpr int maxLabelLength = 240;
 
-    LotusWorksheet(quint16 version, const char* labelEncoding);
+    explicit LotusWorksheet(quint16 version);
 
     // Column widths (millimetres), set before the first row.
     void setColumnWidths(const std::vector<double>& widthsMm);
@@ -34,7 +39,6 @@ public:
 
 private:
     quint16 version_;
-    QStringEncoder encoder_;
     QByteArray widths_;
     QByteArray cells_;
     int rows_ = 0;

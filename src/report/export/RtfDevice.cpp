@@ -137,8 +137,11 @@ QByteArray alignment(Qt::Alignment value)
     return "\\ql";
 }
 
-// Cells placed left to right without overlap; a gap becomes an empty cell.
-QByteArray rowRtf(Row& row, Tables& tables)
+// Cells placed left to right without overlap; a gap becomes an empty cell,
+// and every row reaches `pageReach`, the right edge of the page's widest
+// row: a word processor stretches the last cell of a row that ends short of
+// the others to their width, which would move its text sideways.
+QByteArray rowRtf(Row& row, double pageReach, Tables& tables)
 {
     std::stable_sort(row.cells.begin(), row.cells.end(), [](const Cell& a, const Cell& b) { return a.left < b.left; });
     std::vector<Cell> cells;
@@ -160,7 +163,7 @@ QByteArray rowRtf(Row& row, Tables& tables)
     }
     // Empty cells are cut where a rule begins or ends, and the row reaches
     // as far right as its rules, so that borders cover exactly the rules.
-    double reach = edge;
+    double reach = std::max(edge, pageReach);
     std::vector<double> cuts;
     for (const auto* rules : {&row.topRules, &row.bottomRules})
         for (const Rule* rule : *rules) {
@@ -257,6 +260,16 @@ QByteArray pageRtf(const Page& page, Tables& tables)
     rows.insert(rows.end(), ruleRows.begin(), ruleRows.end());
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.top < b.top; });
 
+    // The right edge every row of the page reaches.
+    double pageReach = 0;
+    for (const Row& row : rows) {
+        for (const Cell& cell : row.cells)
+            pageReach = std::max(pageReach, cell.rule ? cell.rule->right : cell.right);
+        for (const auto* rules : {&row.topRules, &row.bottomRules})
+            for (const Rule* rule : *rules)
+                pageReach = std::max(pageReach, rule->right);
+    }
+
     // Each row reaches down to the next one, so that every row starts at
     // its place on the page and nothing drifts down the page; a row never
     // shrinks below most of its own height.
@@ -266,12 +279,12 @@ QByteArray pageRtf(const Page& page, Tables& tables)
         Row& row = rows[i];
         if (row.top > y + 0.1) {
             Row spacer{y, row.top, row.top - y, {}, {}, {}};
-            out += rowRtf(spacer, tables);
+            out += rowRtf(spacer, pageReach, tables);
         }
         const double top = std::max(y, row.top);
         if (i + 1 < rows.size())
             row.height = std::max(rows[i + 1].top - top, 0.75 * row.height);
-        out += rowRtf(row, tables);
+        out += rowRtf(row, pageReach, tables);
         y = top + row.height;
     }
     return out;

@@ -13,12 +13,17 @@ void XlsDevice::writeToDevice(const Document& document, QIODevice& device) const
 {
     const SheetGrid grid(document);
     std::vector<double> widths;
-    for (int column = 0; column < grid.columnCount(); ++column)
+    double sheetWidth = 0;
+    for (int column = 0; column < grid.columnCount(); ++column) {
         widths.push_back(grid.columnWidth(column));
-    BiffWorkbook workbook(std::move(widths));
-    grid.forEachRow(
-        document, [&](int row, const std::vector<SheetCell>& cells) { workbook.addRow(row, cells); },
-        [&](int done) { pageDone(done, static_cast<int>(document.pages.size())); });
+        sheetWidth += grid.columnWidth(column);
+    }
+    BiffWorkbook workbook(std::move(widths), SheetPrintSetup(document, sheetWidth), rowsPerSheet_);
+    int done = 0;
+    grid.forEachPage(document, [&](const SheetGrid::PageRows& rows) {
+        workbook.addPage(rows);
+        pageDone(++done, static_cast<int>(document.pages.size()));
+    });
     if (!CompoundFile::write(device, QStringLiteral("Workbook"), workbook.stream()))
         throw ExportError::writeFailed(device);
 }

@@ -9,9 +9,19 @@ namespace report {
 // CompoundFile) since no Debian library writes this format.
 class XlsDevice : public ExportDevice {
 public:
+    // `rowsPerSheet`: where a long report goes on to the next sheet; fewer
+    // rows than the format's 65,536 only to try that on small reports.
+    explicit XlsDevice(int rowsPerSheet = 65536)
+        : rowsPerSheet_(rowsPerSheet)
+    {
+    }
+
     QString formatName() const override { return QStringLiteral("Excel 97-2003"); }
     QString extension() const override { return QStringLiteral("xls"); }
     void writeToDevice(const Document& document, QIODevice& device) const override;
+
+private:
+    int rowsPerSheet_;
 };
 
 } // namespace report
