@@ -14,7 +14,7 @@ namespace housekeeping {
 int runDeleteComerciais(const QStringList&)
 {
     TDMBanco banco;
-    TDM_DeletaComerciais dataModule;
+    TDM_DeletaComerciais dataModule(banco);
     TFManutencaoComercial window(&dataModule);
     return ui::Application::instance()->run(&window);
 }
@@ -22,7 +22,7 @@ int runDeleteComerciais(const QStringList&)
 int runManutencaoIrradiacao(const QStringList&)
 {
     TDMBanco banco;
-    TDM_ManutencaoIrradiacao dataModule;
+    TDM_ManutencaoIrradiacao dataModule(banco);
     TFManutencaoIrradiacao window(&dataModule);
     return ui::Application::instance()->run(&window);
 }

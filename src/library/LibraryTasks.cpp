@@ -12,7 +12,7 @@ namespace library {
 int runGeraTxtVinhetas(const QStringList&)
 {
     TDMBanco banco;
-    TDM_GeraTxtVinhetas vinhetas;
+    TDM_GeraTxtVinhetas vinhetas(banco);
     TFVinhetas window(&vinhetas);
     return ui::Application::instance()->run(&window);
 }
@@ -20,7 +20,7 @@ int runGeraTxtVinhetas(const QStringList&)
 int runMoveObsoletos(const QStringList&)
 {
     TDMBanco banco;
-    TDM_Obsoletos obsoletos;
+    TDM_Obsoletos obsoletos(banco);
     TFrmMoveObsoletos window(&obsoletos);
     return ui::Application::instance()->run(&window);
 }

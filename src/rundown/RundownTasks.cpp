@@ -11,7 +11,7 @@ namespace rundown {
 int runBreaks(const QStringList&)
 {
     TDMBanco banco;
-    TDM_Breaks breaks;
+    TDM_Breaks breaks(banco);
     TFBreaks window(&breaks);
     return ui::Application::instance()->run(&window);
 }
@@ -19,7 +19,7 @@ int runBreaks(const QStringList&)
 int runBreakRoteiroAutomatico(const QStringList&)
 {
     TDMBanco banco;
-    TDM_Breaks breaks;
+    TDM_Breaks breaks(banco);
     TFBreakRoteiroAutomatico window(&breaks);
     return ui::Application::instance()->run(&window);
 }
