@@ -103,7 +103,7 @@ Sample runOnce(int entries)
     {
         ui::ScriptedAnswerer answers;
         TDMBanco banco;
-        TDM_Obsoletos dataModule;
+        TDM_Obsoletos dataModule(banco);
         TFrmMoveObsoletos window(&dataModule);
         QElapsedTimer clock;
         clock.start();

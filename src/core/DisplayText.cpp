@@ -10,6 +10,11 @@ namespace core {
 
 QString DisplayText::of(const QVariant& value)
 {
+    return of(value, ShortDateFormat::current());
+}
+
+QString DisplayText::of(const QVariant& value, const DateFormat& dates)
+{
     if (value.isNull() || !value.isValid())
         return {};
     switch (value.metaType().id()) {
@@ -17,13 +22,13 @@ QString DisplayText::of(const QVariant& value)
         return Ansi::decode(value.toByteArray());
     case QMetaType::QDateTime: {
         const QDateTime moment = value.toDateTime();
-        QString text = ShortDateFormat::toText(moment.date());
+        QString text = dates.toText(moment.date());
         if (moment.time() != QTime(0, 0))
             text += moment.time().toString(QStringLiteral(" HH:mm:ss"));
         return text;
     }
     case QMetaType::QDate:
-        return ShortDateFormat::toText(value.toDate());
+        return dates.toText(value.toDate());
     case QMetaType::QTime:
         return value.toTime().toString(QStringLiteral("HH:mm:ss"));
     case QMetaType::Double:

@@ -1,67 +1,44 @@
 #include "core/ShortDateFormat.h"
 
-#include <QRegularExpression>
-
 namespace core {
 
 namespace {
-QString currentFormat = QStringLiteral("dd/MM/yyyy");
-QChar currentSeparator = QLatin1Char('/');
+DateFormat inForce;
 } // namespace
-
-DateConversionError::DateConversionError(const QString& text)
-    : std::runtime_error(QStringLiteral("'%1' não é uma data válida").arg(text).toStdString())
-{
-}
 
 void ShortDateFormat::set(const QString& format, QChar separator)
 {
-    currentFormat = format;
-    currentSeparator = separator;
+    set(DateFormat{format, separator});
+}
+
+void ShortDateFormat::set(const DateFormat& format)
+{
+    inForce = format;
+}
+
+const DateFormat& ShortDateFormat::current()
+{
+    return inForce;
 }
 
 QString ShortDateFormat::format()
 {
-    return currentFormat;
+    return inForce.pattern;
 }
 
 QChar ShortDateFormat::separator()
 {
-    return currentSeparator;
+    return inForce.separator;
 }
 
 QString ShortDateFormat::toText(const QDate& date)
 {
-    QString format = currentFormat;
-    format.replace(QLatin1Char('/'), currentSeparator);
-    return date.toString(format);
+    return inForce.toText(date);
 }
 
 QDate ShortDateFormat::parse(const QString& text)
 {
-    // Day and month may come with one or two digits, the year with four (or
-    // two, taken as 2000 onwards), in the order the format gives.
-    const QString sep = QRegularExpression::escape(QString(currentSeparator));
-    static const QRegularExpression blanks(QStringLiteral("^\\s+|\\s+$"));
-    QString trimmed = text;
-    trimmed.remove(blanks);
-    QRegularExpression shape(QStringLiteral("^(\\d{1,4})%1(\\d{1,2})%1(\\d{1,4})$").arg(sep));
-    QRegularExpressionMatch match = shape.match(trimmed);
-    if (!match.hasMatch())
-        throw DateConversionError(text);
-    const int parts[3] = {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()};
-    const QString order = currentFormat.toLower();
-    const qsizetype dayAt = order.indexOf('d'), monthAt = order.indexOf('m'), yearAt = order.indexOf('y');
-    // Where day, month and year stand among the three numbers.
-    auto rank = [&](qsizetype at) { return int(at > dayAt) + int(at > monthAt) + int(at > yearAt); };
-    const int position[3] = {rank(dayAt), rank(monthAt), rank(yearAt)};
-    int year = parts[position[2]];
-    if (match.captured(position[2] + 1).size() <= 2)
-        year += 2000;
-    QDate date(year, parts[position[1]], parts[position[0]]);
-    if (!date.isValid())
-        throw DateConversionError(text);
-    return date;
+    return inForce.parse(text);
 }
 
 } // namespace core

@@ -1,23 +1,18 @@
 #pragma once
 
-#include <QDate>
-#include <QString>
-#include <stdexcept>
+#include "core/DateFormat.h"
 
 namespace core {
 
-// A text that is no valid date in the format in force.
-class DateConversionError : public std::runtime_error {
-public:
-    explicit DateConversionError(const QString& text);
-};
-
-// The process-wide short date format: every conversion between date and text
-// that names no format of its own uses the one in force at that moment.
+// The process-wide short date format: what the grids and edits of a window
+// show dates in. A window that shows dates sets it; whatever converts dates
+// apart from those (reports, exports, imports) is handed a DateFormat.
 class ShortDateFormat {
 public:
     // Format in Qt's notation ("dd/MM/yyyy", "MM/dd/yyyy") and the separator.
     static void set(const QString& format, QChar separator = QLatin1Char('/'));
+    static void set(const DateFormat& format);
+    static const DateFormat& current();
     static QString format();
     static QChar separator();
 

@@ -6,28 +6,43 @@
 
 namespace db {
 
-fb::Statement* newAudioStatement(QObject* owner, const char* name, const QStringList& lines)
+fb::Statement* newAudioStatement(TDMBanco& banco, QObject* owner, const char* name, const QStringList& lines)
 {
     auto* statement = new fb::Statement(owner);
     statement->setObjectName(QString::fromLatin1(name));
-    statement->setDatabase(DMBanco()->DB_Audio);
-    statement->setTransaction(DMBanco()->Trans_Audio);
+    statement->setDatabase(banco.DB_Audio);
+    statement->setTransaction(banco.Trans_Audio);
     statement->setSql(lines);
     return statement;
 }
 
-void bindToAudio(fb::Dataset* dataset, const char* name)
+void bindToAudio(TDMBanco& banco, fb::Dataset* dataset, const char* name)
 {
     dataset->setObjectName(QString::fromLatin1(name));
-    dataset->setDatabase(DMBanco()->DB_Audio);
-    dataset->setTransaction(DMBanco()->Trans_Audio);
+    dataset->setDatabase(banco.DB_Audio);
+    dataset->setTransaction(banco.Trans_Audio);
+}
+
+void bindToAdm(TDMBanco& banco, fb::Dataset* dataset, const char* name)
+{
+    dataset->setObjectName(QString::fromLatin1(name));
+    dataset->setDatabase(banco.DB_Adm);
+    dataset->setTransaction(banco.Trans_Adm);
+}
+
+fb::Statement* newAudioStatement(QObject* owner, const char* name, const QStringList& lines)
+{
+    return newAudioStatement(*DMBanco(), owner, name, lines);
+}
+
+void bindToAudio(fb::Dataset* dataset, const char* name)
+{
+    bindToAudio(*DMBanco(), dataset, name);
 }
 
 void bindToAdm(fb::Dataset* dataset, const char* name)
 {
-    dataset->setObjectName(QString::fromLatin1(name));
-    dataset->setDatabase(DMBanco()->DB_Adm);
-    dataset->setTransaction(DMBanco()->Trans_Adm);
+    bindToAdm(*DMBanco(), dataset, name);
 }
 
 } // namespace db

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 class QObject;
+class TDMBanco;
 
 namespace fb {
 class Dataset;
@@ -13,10 +14,16 @@ namespace db {
 
 // Components of a task data module bound to the audio database and its
 // transaction of the connection module, named for findChild.
-fb::Statement* newAudioStatement(QObject* owner, const char* name, const QStringList& lines);
+fb::Statement* newAudioStatement(TDMBanco& banco, QObject* owner, const char* name, const QStringList& lines);
 // Binds a dataset (query or table) made by the caller the same way.
-void bindToAudio(fb::Dataset* dataset, const char* name);
+void bindToAudio(TDMBanco& banco, fb::Dataset* dataset, const char* name);
 // Binds a dataset to the administrative database and its transaction.
+void bindToAdm(TDMBanco& banco, fb::Dataset* dataset, const char* name);
+
+// The same on the connection module that DMBanco() names, for data modules
+// that are not yet handed theirs.
+fb::Statement* newAudioStatement(QObject* owner, const char* name, const QStringList& lines);
+void bindToAudio(fb::Dataset* dataset, const char* name);
 void bindToAdm(fb::Dataset* dataset, const char* name);
 
 } // namespace db

@@ -1,39 +1,18 @@
 #include "fb/MasterLink.h"
 
-#include "fb/DataSource.h"
 #include "fb/Dataset.h"
 
 namespace fb {
 
-void MasterLink::setSource(DataSource* source)
+MasterLink::MasterLink(Dataset* detail) : detail_(detail)
 {
-    if (source_)
-        disconnect(source_, nullptr, this, nullptr);
-    source_ = source;
-    if (source_)
-        connect(source_, &DataSource::datasetChanged, this, &MasterLink::hook);
-    hook();
-}
-
-Dataset* MasterLink::masterDataset() const
-{
-    return source_ ? source_->dataset() : nullptr;
-}
-
-void MasterLink::hook()
-{
-    if (hooked_)
-        disconnect(hooked_, nullptr, this, nullptr);
-    hooked_ = masterDataset();
-    if (!hooked_)
-        return;
-    connect(hooked_, &Dataset::afterScroll, this, &MasterLink::follow);
-    connect(hooked_, &Dataset::afterClose, this, [this] { detail_->close(); });
+    master_.on(&Dataset::afterScroll, this, &MasterLink::follow);
+    master_.on(&Dataset::afterClose, this, [this] { detail_->close(); });
 }
 
 void MasterLink::bindParameters(const QStringList& names, ParamValues& params) const
 {
-    Dataset* master = masterDataset();
+    Dataset* master = master_.dataset();
     if (!master || !master->isOpen())
         return;
     for (const QString& name : names) {
@@ -45,7 +24,7 @@ void MasterLink::bindParameters(const QStringList& names, ParamValues& params) c
 
 void MasterLink::follow()
 {
-    Dataset* master = masterDataset();
+    Dataset* master = master_.dataset();
     if (!master || !master->isOpen())
         return;
     detail_->close();

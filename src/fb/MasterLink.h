@@ -1,12 +1,11 @@
 #pragma once
 
+#include "fb/DatasetFollower.h"
+
 #include <QObject>
-#include <QPointer>
 
 namespace fb {
 
-class DataSource;
-class Dataset;
 class ParamValues;
 
 // Ties a detail dataset to the current row of a master: the detail's
@@ -15,22 +14,19 @@ class ParamValues;
 class MasterLink : public QObject {
     Q_OBJECT
 public:
-    explicit MasterLink(Dataset* detail) : detail_(detail) {}
+    explicit MasterLink(Dataset* detail);
 
-    void setSource(DataSource* source);
-    DataSource* source() const { return source_; }
+    void setSource(DataSource* source) { master_.setDataSource(source); }
+    DataSource* source() const { return master_.dataSource(); }
 
     // Sets the named parameters that a field of the open master answers.
     void bindParameters(const QStringList& names, ParamValues& params) const;
 
 private:
-    Dataset* masterDataset() const;
     void follow();
-    void hook();
 
     Dataset* detail_;
-    QPointer<DataSource> source_;
-    QPointer<Dataset> hooked_; // the master dataset whose signals are connected
+    DatasetFollower master_;
 };
 
 } // namespace fb

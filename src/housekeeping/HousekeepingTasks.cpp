@@ -16,7 +16,7 @@ int runDeleteComerciais(const QStringList&)
 {
     TDMBanco banco;
     ui::MessageList::showMessages(banco.connectionFailures());
-    TDM_DeletaComerciais dataModule;
+    TDM_DeletaComerciais dataModule(banco);
     TFManutencaoComercial window(&dataModule);
     const int status = ui::Application::instance()->run(&window);
     ui::MessageList::showErrors(banco.close());
@@ -27,7 +27,7 @@ int runManutencaoIrradiacao(const QStringList&)
 {
     TDMBanco banco;
     ui::MessageList::showMessages(banco.connectionFailures());
-    TDM_ManutencaoIrradiacao dataModule;
+    TDM_ManutencaoIrradiacao dataModule(banco);
     TFManutencaoIrradiacao window(&dataModule);
     const int status = ui::Application::instance()->run(&window);
     ui::MessageList::showErrors(banco.close());

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class TDMBanco;
+
 namespace fb {
 class Statement;
 }
@@ -12,12 +14,17 @@ class Statement;
 class TDM_DeletaComerciais : public QObject {
     Q_OBJECT
 public:
-    explicit TDM_DeletaComerciais(QObject* parent = nullptr);
+    // Its components work on the databases and transactions of `banco`, which outlives it.
+    explicit TDM_DeletaComerciais(TDMBanco& banco, QObject* parent = nullptr);
     ~TDM_DeletaComerciais() override;
+
+    // The connection module it works on.
+    TDMBanco& banco() const { return banco_; }
 
     fb::Statement* Q_DeletaComercial;
     fb::Statement* Q_DeletaBreak;
 
 private:
+    TDMBanco& banco_;
     void DataModuleCreate() {}
 };

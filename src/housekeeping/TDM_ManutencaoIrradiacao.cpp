@@ -3,12 +3,13 @@
 #include "db/AudioComponents.h"
 #include "fb/Statement.h"
 
-TDM_ManutencaoIrradiacao::TDM_ManutencaoIrradiacao(QObject* parent) : QObject(parent)
+TDM_ManutencaoIrradiacao::TDM_ManutencaoIrradiacao(TDMBanco& banco, QObject* parent) : QObject(parent), banco_(banco)
 {
     setObjectName(QStringLiteral("DM_ManutencaoIrradiacao"));
-    Q_DeletaIrradiacao =
-        db::newAudioStatement(this, "Q_DeletaIrradiacao", {"Delete from TB_Irradiacao", "WHERE IRR_DATA < :DATA", "   "});
-    Q_DeletaECAD = db::newAudioStatement(this, "Q_DeletaECAD", {"Delete from TB_ECAD", "WHERE ECA_DATA < :DATA", "   "});
+    Q_DeletaIrradiacao = db::newAudioStatement(banco_, this, "Q_DeletaIrradiacao",
+                                               {"Delete from TB_Irradiacao", "WHERE IRR_DATA < :DATA", "   "});
+    Q_DeletaECAD =
+        db::newAudioStatement(banco_, this, "Q_DeletaECAD", {"Delete from TB_ECAD", "WHERE ECA_DATA < :DATA", "   "});
     DataModuleCreate();
 }
 

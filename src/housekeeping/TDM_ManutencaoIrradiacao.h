@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class TDMBanco;
+
 namespace fb {
 class Statement;
 }
@@ -12,12 +14,17 @@ class Statement;
 class TDM_ManutencaoIrradiacao : public QObject {
     Q_OBJECT
 public:
-    explicit TDM_ManutencaoIrradiacao(QObject* parent = nullptr);
+    // Its components work on the databases and transactions of `banco`, which outlives it.
+    explicit TDM_ManutencaoIrradiacao(TDMBanco& banco, QObject* parent = nullptr);
     ~TDM_ManutencaoIrradiacao() override;
+
+    // The connection module it works on.
+    TDMBanco& banco() const { return banco_; }
 
     fb::Statement* Q_DeletaIrradiacao;
     fb::Statement* Q_DeletaECAD;
 
 private:
+    TDMBanco& banco_;
     void DataModuleCreate() {}
 };

@@ -44,6 +44,6 @@ void TFManutencaoComercial::placeWidgets()
 void TFManutencaoComercial::BitBtnPreencherClick()
 {
     // Everything dated before today goes; today's rows stay whatever their time.
-    purge(purgingOuterHeight, DMBanco()->Trans_Audio, {dataModule_->Q_DeletaComercial, dataModule_->Q_DeletaBreak},
-          core::Clock::today());
+    purge(purgingOuterHeight, dataModule_->banco().Trans_Audio,
+          {dataModule_->Q_DeletaComercial, dataModule_->Q_DeletaBreak}, core::Clock::today());
 }

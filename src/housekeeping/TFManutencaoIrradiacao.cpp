@@ -86,6 +86,6 @@ void TFManutencaoIrradiacao::BitBtnPreencherClick()
                                                     "anteriores a data escolhida. Confirma a exclusão?")))
         return;
     // Rows of the picked day stay whatever their time; the days before it go.
-    purge(purgingOuterHeight, DMBanco()->Trans_Audio, {dataModule_->Q_DeletaIrradiacao, dataModule_->Q_DeletaECAD},
-          MeData->date());
+    purge(purgingOuterHeight, dataModule_->banco().Trans_Audio,
+          {dataModule_->Q_DeletaIrradiacao, dataModule_->Q_DeletaECAD}, MeData->date());
 }

@@ -14,7 +14,7 @@ int runGeraTxtVinhetas(const QStringList&)
 {
     TDMBanco banco;
     ui::MessageList::showMessages(banco.connectionFailures());
-    TDM_GeraTxtVinhetas vinhetas;
+    TDM_GeraTxtVinhetas vinhetas(banco);
     TFVinhetas window(&vinhetas);
     const int status = ui::Application::instance()->run(&window);
     ui::MessageList::showErrors(banco.close());
@@ -25,7 +25,7 @@ int runMoveObsoletos(const QStringList&)
 {
     TDMBanco banco;
     ui::MessageList::showMessages(banco.connectionFailures());
-    TDM_Obsoletos obsoletos;
+    TDM_Obsoletos obsoletos(banco);
     TFrmMoveObsoletos window(&obsoletos);
     const int status = ui::Application::instance()->run(&window);
     ui::MessageList::showErrors(banco.close());

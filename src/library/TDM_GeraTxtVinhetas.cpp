@@ -4,12 +4,12 @@
 #include "fb/Table.h"
 #include "ui/Application.h"
 
-TDM_GeraTxtVinhetas::TDM_GeraTxtVinhetas(QObject* parent) : QObject(parent)
+TDM_GeraTxtVinhetas::TDM_GeraTxtVinhetas(TDMBanco& banco, QObject* parent) : QObject(parent), banco_(banco)
 {
     setObjectName(QStringLiteral("DM_GeraTxtVinhetas"));
 
     TB_Vinhetas = new fb::Table(this);
-    db::bindToAudio(TB_Vinhetas, "TB_Vinhetas");
+    db::bindToAudio(banco_, TB_Vinhetas, "TB_Vinhetas");
     TB_Vinhetas->setTableName(QStringLiteral("TB_VINHETAS"));
     TB_Vinhetas->declareField(QStringLiteral("VIN_CODIGO"), fb::FieldType::Integer, 0, true);
     TB_Vinhetas->declareField(QStringLiteral("VIN_NOME"), fb::FieldType::Text, 45);

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class TDMBanco;
+
 namespace fb {
 class Table;
 } // namespace fb
@@ -12,11 +14,16 @@ class Table;
 class TDM_GeraTxtVinhetas : public QObject {
     Q_OBJECT
 public:
-    explicit TDM_GeraTxtVinhetas(QObject* parent = nullptr);
+    // Its components work on the databases and transactions of `banco`, which outlives it.
+    explicit TDM_GeraTxtVinhetas(TDMBanco& banco, QObject* parent = nullptr);
     ~TDM_GeraTxtVinhetas() override;
+
+    // The connection module it works on.
+    TDMBanco& banco() const { return banco_; }
 
     fb::Table* TB_Vinhetas;
 
 private:
+    TDMBanco& banco_;
     void DataModuleCreate();
 };

@@ -9,10 +9,10 @@
 
 namespace {
 
-fb::Dataset* makeQuery(QObject* owner, const char* name, const QString& sql)
+fb::Dataset* makeQuery(TDMBanco& banco, QObject* owner, const char* name, const QString& sql)
 {
     auto* query = new fb::Dataset(owner);
-    db::bindToAudio(query, name);
+    db::bindToAudio(banco, query, name);
     query->setSql({sql});
     return query;
 }
@@ -27,11 +27,11 @@ fb::DataSource* makeSource(QObject* owner, const char* name, fb::Dataset* datase
 
 } // namespace
 
-TDM_Obsoletos::TDM_Obsoletos(QObject* parent) : QObject(parent)
+TDM_Obsoletos::TDM_Obsoletos(TDMBanco& banco, QObject* parent) : QObject(parent), banco_(banco)
 {
     setObjectName(QStringLiteral("DM_Obsoletos"));
 
-    Q_DeletaDispositivo = db::newAudioStatement(this, "Q_DeletaDispositivo", {"DELETE FROM TB_DISPOSITIVO"});
+    Q_DeletaDispositivo = db::newAudioStatement(banco_, this, "Q_DeletaDispositivo", {"DELETE FROM TB_DISPOSITIVO"});
 
     Up_Dispositivo = new fb::UpdateSql(this);
     Up_Dispositivo->setObjectName(QStringLiteral("Up_Dispositivo"));
@@ -40,7 +40,7 @@ TDM_Obsoletos::TDM_Obsoletos(QObject* parent) : QObject(parent)
                                  "values",
                                  "  (:DIS_ARQUIVO, :DIS_CODIGO, :DIS_NOME, :DIS_TEMPO, :DIS_TIPO)"};
 
-    Q_Dispositivo = makeQuery(this, "Q_Dispositivo", QStringLiteral("SELECT * FROM TB_Dispositivo"));
+    Q_Dispositivo = makeQuery(banco_, this, "Q_Dispositivo", QStringLiteral("SELECT * FROM TB_Dispositivo"));
     Q_Dispositivo->declareField(QStringLiteral("DIS_CODIGO"), fb::FieldType::Integer, 0, true);
     Q_Dispositivo->declareField(QStringLiteral("DIS_NOME"), fb::FieldType::Text, 45);
     Q_Dispositivo->declareField(QStringLiteral("DIS_ARQUIVO"), fb::FieldType::Text, 128);
@@ -50,7 +50,7 @@ TDM_Obsoletos::TDM_Obsoletos(QObject* parent) : QObject(parent)
     Q_Dispositivo->setGeneratorLink(QStringLiteral("DIS_CODIGO"), QStringLiteral("GEN_DISPOSITIVO"), 1);
     Q_Dispositivo->setUpdateSql(Up_Dispositivo);
 
-    Q_Vinhetas = makeQuery(this, "Q_Vinhetas", QStringLiteral("SELECT * FROM TB_Vinhetas"));
+    Q_Vinhetas = makeQuery(banco_, this, "Q_Vinhetas", QStringLiteral("SELECT * FROM TB_Vinhetas"));
     Q_Vinhetas->declareField(QStringLiteral("VIN_CODIGO"), fb::FieldType::Integer);
     Q_Vinhetas->declareField(QStringLiteral("VIN_NOME"), fb::FieldType::Text, 45);
     Q_Vinhetas->declareField(QStringLiteral("VIN_TEMPO"), fb::FieldType::Text, 5);

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class TDMBanco;
+
 namespace fb {
 class DataSource;
 class Dataset;
@@ -17,8 +19,12 @@ class UpdateSql;
 class TDM_Obsoletos : public QObject {
     Q_OBJECT
 public:
-    explicit TDM_Obsoletos(QObject* parent = nullptr);
+    // Its components work on the databases and transactions of `banco`, which outlives it.
+    explicit TDM_Obsoletos(TDMBanco& banco, QObject* parent = nullptr);
     ~TDM_Obsoletos() override;
+
+    // The connection module it works on.
+    TDMBanco& banco() const { return banco_; }
 
     fb::Statement* Q_DeletaDispositivo;
     fb::Dataset* Q_Dispositivo;
@@ -28,5 +34,6 @@ public:
     fb::DataSource* DSQ_Vinhetas;
 
 private:
+    TDMBanco& banco_;
     void DataModuleCreate();
 };

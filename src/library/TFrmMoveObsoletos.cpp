@@ -112,7 +112,7 @@ void TFrmMoveObsoletos::reloadInUse()
         library::CommercialList::read(db::ProgramFolder::find(QStringLiteral("txt/Comerciais.txt")));
 
     fb::Dataset* dispositivo = dataModule_->Q_Dispositivo;
-    fb::Transaction* transaction = DMBanco()->Trans_Audio;
+    fb::Transaction* transaction = dataModule_->banco().Trans_Audio;
     try {
         if (!dispositivo->isOpen())
             dispositivo->open();

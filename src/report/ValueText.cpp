@@ -9,6 +9,11 @@ namespace report {
 
 QString ValueText::toText(const QVariant& value, const QString& format)
 {
+    return toText(value, format, core::ShortDateFormat::current());
+}
+
+QString ValueText::toText(const QVariant& value, const QString& format, const core::DateFormat& dates)
+{
     if (!value.isValid() || value.isNull())
         return {};
     switch (value.typeId()) {
@@ -27,12 +32,11 @@ QString ValueText::toText(const QVariant& value, const QString& format)
         if (!format.isEmpty())
             return moment.toString(format);
         if (moment.time() == QTime(0, 0))
-            return core::ShortDateFormat::toText(moment.date());
-        return core::ShortDateFormat::toText(moment.date()) + QLatin1Char(' ') +
-               moment.time().toString(QStringLiteral("HH:mm:ss"));
+            return dates.toText(moment.date());
+        return dates.toText(moment.date()) + QLatin1Char(' ') + moment.time().toString(QStringLiteral("HH:mm:ss"));
     }
     case QMetaType::QDate:
-        return format.isEmpty() ? core::ShortDateFormat::toText(value.toDate()) : value.toDate().toString(format);
+        return format.isEmpty() ? dates.toText(value.toDate()) : value.toDate().toString(format);
     case QMetaType::QTime:
         return value.toTime().toString(format.isEmpty() ? QStringLiteral("HH:mm:ss") : format);
     case QMetaType::Double:

@@ -2,7 +2,6 @@
 
 #include "db/ProgramFolder.h"
 #include "core/Ansi.h"
-#include "core/ShortDateFormat.h"
 
 #include <QRegularExpression>
 
@@ -26,7 +25,7 @@ QString shown(const QByteArray& text)
 
 } // namespace
 
-QDate RundownDay::parse(const QByteArray& text)
+QDate RundownDay::parse(const QByteArray& text, const core::DateFormat& format)
 {
     static const QRegularExpression shape(QStringLiteral("^[0-9]{2}/[0-9]{2}/[0-9]{4}$"));
     // Checked on the bytes before any decoding: a text of other bytes is no date.
@@ -34,7 +33,7 @@ QDate RundownDay::parse(const QByteArray& text)
     if (text.size() != 10 || !shape.match(latin).hasMatch())
         throw core::DateConversionError(shown(text));
     try {
-        return core::ShortDateFormat::parse(latin);
+        return format.parse(latin);
     } catch (const core::DateConversionError&) {
         throw core::DateConversionError(shown(text));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DateFormat.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -12,10 +14,14 @@ namespace rundown {
 // replaced.
 class RundownDay {
 public:
-    // The date of a rundown date text in the short date format in force. Only
-    // two-digit day and month and a four-digit year are taken; anything else
-    // raises core::DateConversionError naming the text (cut when very long).
-    static QDate parse(const QByteArray& text);
+    // The short date format of the rundown windows and their day texts.
+    static core::DateFormat dateFormat() { return core::DateFormat::dayMonthYear(); }
+
+    // The date of a rundown date text in the date format given (the suite
+    // writes day/month/year). Only two-digit day and month and a four-digit
+    // year are taken; anything else raises core::DateConversionError naming
+    // the text (cut when very long).
+    static QDate parse(const QByteArray& text, const core::DateFormat& format = core::DateFormat::dayMonthYear());
 
     // "txt/" + day and month of the date text + ".txt", found in the program
     // folder without regard to letter case. The text must have passed parse().

@@ -13,7 +13,7 @@ int runBreaks(const QStringList&)
 {
     TDMBanco banco;
     ui::MessageList::showMessages(banco.connectionFailures());
-    TDM_Breaks breaks;
+    TDM_Breaks breaks(banco);
     TFBreaks window(&breaks);
     const int status = ui::Application::instance()->run(&window);
     ui::MessageList::showErrors(banco.close());
@@ -24,7 +24,7 @@ int runBreakRoteiroAutomatico(const QStringList&)
 {
     TDMBanco banco;
     ui::MessageList::showMessages(banco.connectionFailures());
-    TDM_Breaks breaks;
+    TDM_Breaks breaks(banco);
     TFBreakRoteiroAutomatico window(&breaks);
     const int status = ui::Application::instance()->run(&window);
     ui::MessageList::showErrors(banco.close());

@@ -9,12 +9,12 @@
 #include "fb/Table.h"
 #include "ui/Application.h"
 
-TDM_Breaks::TDM_Breaks(QObject* parent) : QObject(parent)
+TDM_Breaks::TDM_Breaks(TDMBanco& banco, QObject* parent) : QObject(parent), banco_(banco)
 {
     setObjectName(QStringLiteral("DM_Breaks"));
 
     TB_Break = new fb::Table(this);
-    db::bindToAudio(TB_Break, "TB_Break");
+    db::bindToAudio(banco_, TB_Break, "TB_Break");
     TB_Break->setTableName(QStringLiteral("TB_BREAK"));
     TB_Break->declareField(QStringLiteral("BREAK_CODIGO"), fb::FieldType::Integer);
     TB_Break->declareField(QStringLiteral("BREAK_BREAK"), fb::FieldType::Text, 5);
@@ -26,10 +26,12 @@ TDM_Breaks::TDM_Breaks(QObject* parent) : QObject(parent)
     DS_Break->setObjectName(QStringLiteral("DS_Break"));
     DS_Break->setDataset(TB_Break);
 
-    Q_DeletaBreak = db::newAudioStatement(this, "Q_DeletaBreak",
-                                  {"DELETE FROM ", "TB_BREAK", "WHERE BREAK_DATA = :Data", " and Break_Break >= :Bloco"});
-    Q_DeletaData = db::newAudioStatement(this, "Q_DeletaData", {"DELETE FROM ", "TB_BREAK", "WHERE BREAK_DATA < :Data"});
-    Q_ID = db::newAudioStatement(this, "Q_ID", {});
+    Q_DeletaBreak =
+        db::newAudioStatement(banco_, this, "Q_DeletaBreak",
+                              {"DELETE FROM ", "TB_BREAK", "WHERE BREAK_DATA = :Data", " and Break_Break >= :Bloco"});
+    Q_DeletaData =
+        db::newAudioStatement(banco_, this, "Q_DeletaData", {"DELETE FROM ", "TB_BREAK", "WHERE BREAK_DATA < :Data"});
+    Q_ID = db::newAudioStatement(banco_, this, "Q_ID", {});
 
     // The run goes on after a failure here: the window's first use of the
     // table opens it again and stops the work before anything is deleted.

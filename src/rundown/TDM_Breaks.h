@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+class TDMBanco;
+
 namespace fb {
 class DataSource;
 class Statement;
@@ -16,8 +18,12 @@ class Table;
 class TDM_Breaks : public QObject {
     Q_OBJECT
 public:
-    explicit TDM_Breaks(QObject* parent = nullptr);
+    // Its components work on the databases and transactions of `banco`, which outlives it.
+    explicit TDM_Breaks(TDMBanco& banco, QObject* parent = nullptr);
     ~TDM_Breaks() override;
+
+    // The connection module it works on.
+    TDMBanco& banco() const { return banco_; }
 
     // The next key from the named generator, advanced by one; a value of 0 or
     // less is given back plus one.
@@ -33,5 +39,6 @@ public:
     fb::Statement* Q_ID;
 
 private:
+    TDMBanco& banco_;
     void DataModuleCreate();
 };

@@ -25,7 +25,7 @@ TFBreakRoteiroAutomatico::TFBreakRoteiroAutomatico(TDM_Breaks* dataModule, QWidg
 
 void TFBreakRoteiroAutomatico::FormShow()
 {
-    core::ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"), QLatin1Char('/'));
+    core::ShortDateFormat::set(rundown::RundownDay::dateFormat());
 }
 
 void TFBreakRoteiroAutomatico::FormActivate()
@@ -39,11 +39,11 @@ void TFBreakRoteiroAutomatico::FormActivate()
 
 void TFBreakRoteiroAutomatico::importToday()
 {
-    const QByteArray todayText = core::ShortDateFormat::toText(core::Clock::today()).toLatin1();
+    const QByteArray todayText = rundown::RundownDay::dateFormat().toText(core::Clock::today()).toLatin1();
     const QString dayFile = rundown::RundownDay::dayFilePath(todayText);
     if (!QFileInfo(dayFile).isFile())
         return;
-    const QDate day = core::ShortDateFormat::parse(QString::fromLatin1(todayText));
+    const QDate day = rundown::RundownDay::dateFormat().parse(QString::fromLatin1(todayText));
     const QDateTime dayStart(day, QTime(0, 0));
     // Read as a whole before the day's breaks are deleted.
     const QByteArray content = rundown::BreakLineImport::readDayFile(dayFile);
@@ -52,10 +52,10 @@ void TFBreakRoteiroAutomatico::importToday()
     dataModule_->Q_DeletaBreak->setParam(QStringLiteral("Data"), dayStart);
     dataModule_->Q_DeletaBreak->setParam(QStringLiteral("Bloco"), QByteArray("00:00"));
     dataModule_->Q_DeletaBreak->execute();
-    DMBanco()->Trans_Audio->commitRetaining();
+    dataModule_->banco().Trans_Audio->commitRetaining();
 
     rundown::BreakLineImport(dataModule_).run(content, day);
 
     core::WholeFile::remove(dayFile);
-    DMBanco()->Trans_Audio->commitRetaining();
+    dataModule_->banco().Trans_Audio->commitRetaining();
 }

@@ -66,7 +66,7 @@ void TFBreaks::setVisible(bool visible)
 void TFBreaks::FormShow()
 {
     Animate1->start();
-    core::ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"), QLatin1Char('/'));
+    core::ShortDateFormat::set(rundown::RundownDay::dateFormat());
     const bool done = ui::Application::guard([this] {
         const QString dateFile = db::ProgramFolder::find(QStringLiteral("Txt/DataRoteiro.txt"));
         if (!QFileInfo(dateFile).isFile())
@@ -86,7 +86,7 @@ void TFBreaks::FormShow()
 void TFBreaks::ProcessaBreak()
 {
     // A text that is no date stops here, before any file or row is touched.
-    const QDate day = rundown::RundownDay::parse(rundownDateText_);
+    const QDate day = rundown::RundownDay::parse(rundownDateText_, rundown::RundownDay::dateFormat());
     const QString dayFile = rundown::RundownDay::dayFilePath(rundownDateText_);
     if (!QFileInfo(dayFile).isFile())
         return;
@@ -113,10 +113,10 @@ void TFBreaks::ProcessaBreak()
             dataModule_->Q_DeletaData->execute();
         }
     } catch (...) {
-        undoWork(DMBanco()->Trans_Audio);
+        undoWork(dataModule_->banco().Trans_Audio);
         throw;
     }
-    DMBanco()->Trans_Audio->commitRetaining();
+    dataModule_->banco().Trans_Audio->commitRetaining();
 
     rundown::BreakLineImport import(dataModule_);
     import.setBoundary(boundary);
@@ -124,5 +124,5 @@ void TFBreaks::ProcessaBreak()
     import.run(content, day);
 
     core::WholeFile::remove(dayFile);
-    DMBanco()->Trans_Audio->commitRetaining();
+    dataModule_->banco().Trans_Audio->commitRetaining();
 }

@@ -54,7 +54,7 @@ DataGridView::DataGridView(QWidget* parent) : QTableView(parent)
 
 fb::Dataset* DataGridView::dataset() const
 {
-    return dataset_;
+    return model_ ? model_->dataset() : nullptr;
 }
 
 void DataGridView::setColumns(const QList<DatasetGridModel::Column>& columns)
@@ -65,23 +65,16 @@ void DataGridView::setColumns(const QList<DatasetGridModel::Column>& columns)
 
 void DataGridView::setDataSource(fb::DataSource* source)
 {
-    if (model_ && source == source_)
+    if (model_ && source == model_->dataSource())
         return;
-    if (source_)
-        disconnect(source_, nullptr, this, nullptr);
-    source_ = source;
     DatasetGridModel* old = model_;
-    model_ = new DatasetGridModel(source_, this);
+    model_ = new DatasetGridModel(source, this);
     model_->setColumns(columns_);
     setModel(model_);
     delete old;
 
     // The model keeps the grid's current row and the dataset's in step.
     model_->bindSelection(selectionModel());
-    auto attach = [this] { dataset_ = source_ ? source_->dataset() : nullptr; };
-    if (source_)
-        connect(source_, &fb::DataSource::datasetChanged, this, attach);
-    attach();
 }
 
 void DataGridView::keyPressEvent(QKeyEvent* event)
@@ -96,14 +89,14 @@ void DataGridView::keyPressEvent(QKeyEvent* event)
 
 void DataGridView::deleteCurrentRow()
 {
-    if (!dataset_ || !dataset_->isOpen() || dataset_->isEmpty())
+    if (!dataset() || !dataset()->isOpen() || dataset()->isEmpty())
         return;
     const MessageBox question{QStringLiteral("Confirm"), QStringLiteral("Delete record?"),
                               MessageBox::Icon::Question,
                               {MessageBox::Button::Ok, MessageBox::Button::Cancel}, MessageBox::Button::Ok};
     if (MessageService::show(question) != MessageBox::Button::Ok)
         return;
-    dataset_->remove();
+    dataset()->remove();
 }
 
 } // namespace ui

@@ -2,7 +2,6 @@
 
 #include "ui/DatasetGridModel.h"
 
-#include <QPointer>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <functional>
@@ -25,7 +24,7 @@ public:
 
     void setColumns(const QList<DatasetGridModel::Column>& columns);
     void setDataSource(fb::DataSource* source);
-    fb::DataSource* dataSource() const { return source_; }
+    fb::DataSource* dataSource() const { return model_->dataSource(); }
     fb::Dataset* dataset() const;
     DatasetGridModel* gridModel() const { return model_; }
 
@@ -45,8 +44,6 @@ protected:
 private:
     void deleteCurrentRow();
 
-    QPointer<fb::DataSource> source_;
-    QPointer<fb::Dataset> dataset_;
     DatasetGridModel* model_ = nullptr;
     QList<DatasetGridModel::Column> columns_;
     DrawCellHandler drawCell_;

@@ -4,40 +4,19 @@
 
 namespace ui {
 
-DataLink::DataLink(fb::DataSource* source, QObject* parent) : QObject(parent)
+DataLink::DataLink(fb::DataSource* source, QObject* parent) : fb::DatasetFollower(source, parent)
 {
-    setDataSource(source);
-}
-
-void DataLink::setDataSource(fb::DataSource* source)
-{
-    if (source_)
-        disconnect(source_, nullptr, this, nullptr);
-    source_ = source;
-    if (source_)
-        connect(source_, &fb::DataSource::datasetChanged, this, &DataLink::attach);
-    attach();
-}
-
-void DataLink::attach()
-{
-    if (dataset_)
-        disconnect(dataset_, nullptr, this, nullptr);
-    dataset_ = source_ ? source_->dataset() : nullptr;
-    if (dataset_) {
-        // Every notification that can change the state, the emptiness or
-        // the current row.
-        using D = fb::Dataset;
-        for (auto signal : {&D::opened, &D::closed})
-            connect(dataset_, signal, this, &DataLink::emitState);
-        connect(dataset_, &D::stateChanged, this, &DataLink::emitState);
-        connect(dataset_, &D::rowInserted, this, &DataLink::emitState);
-        connect(dataset_, &D::rowRemoved, this, &DataLink::emitState);
-        connect(dataset_, &D::rowsFetched, this, &DataLink::emitState);
-        connect(dataset_, &D::currentRowChanged, this, &DataLink::currentRowChanged);
-        connect(dataset_, &QObject::destroyed, this, &DataLink::emitState);
-    }
-    emitState();
+    // Every notification that can change the state, the emptiness or the
+    // current row.
+    using D = fb::Dataset;
+    for (auto signal : {&D::opened, &D::closed})
+        on(signal, this, &DataLink::emitState);
+    on(&D::stateChanged, this, &DataLink::emitState);
+    on(&D::rowInserted, this, &DataLink::emitState);
+    on(&D::rowRemoved, this, &DataLink::emitState);
+    on(&D::rowsFetched, this, &DataLink::emitState);
+    on(&D::currentRowChanged, this, &DataLink::currentRowChanged);
+    connect(this, &fb::DatasetFollower::datasetChanged, this, &DataLink::emitState);
 }
 
 void DataLink::emitState()
@@ -48,7 +27,8 @@ void DataLink::emitState()
 
 fb::Dataset::State DataLink::state() const
 {
-    return dataset_ ? dataset_->state() : fb::Dataset::State::Inactive;
+    const fb::Dataset* followed = dataset();
+    return followed ? followed->state() : fb::Dataset::State::Inactive;
 }
 
 bool DataLink::isEditing() const
@@ -59,7 +39,8 @@ bool DataLink::isEditing() const
 
 bool DataLink::isEmpty() const
 {
-    return !dataset_ || !dataset_->isOpen() || dataset_->isEmpty();
+    const fb::Dataset* followed = dataset();
+    return !followed || !followed->isOpen() || followed->isEmpty();
 }
 
 void DataLink::setReadOnly(bool readOnly)

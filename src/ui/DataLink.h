@@ -1,9 +1,9 @@
 #pragma once
 
 #include "fb/Dataset.h"
+#include "fb/DatasetFollower.h"
 
 #include <QObject>
-#include <QPointer>
 
 namespace fb {
 class DataSource;
@@ -11,17 +11,15 @@ class DataSource;
 
 namespace ui {
 
-// A data source and the state of its dataset, for controls that enable
-// themselves from it (button bars, forms). It follows the source to whatever
-// dataset it is given and tells of every change of state or current row.
-class DataLink : public QObject {
+// A data source and the state of its dataset: what every data-aware control
+// of a window follows. It follows the source to whatever dataset it is given
+// (the dataset connections of the controls are made through on() and move
+// with it) and tells of every change of state or current row, for controls
+// that enable themselves from it (button bars, forms).
+class DataLink : public fb::DatasetFollower {
     Q_OBJECT
 public:
     explicit DataLink(fb::DataSource* source = nullptr, QObject* parent = nullptr);
-
-    void setDataSource(fb::DataSource* source);
-    fb::DataSource* dataSource() const { return source_; }
-    fb::Dataset* dataset() const { return dataset_; }
 
     fb::Dataset::State state() const;
     bool isActive() const { return state() != fb::Dataset::State::Inactive; }
@@ -42,11 +40,8 @@ signals:
     void currentRowChanged();
 
 private:
-    void attach();
     void emitState();
 
-    QPointer<fb::DataSource> source_;
-    QPointer<fb::Dataset> dataset_;
     bool readOnly_ = false;
 };
 

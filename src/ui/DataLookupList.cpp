@@ -3,6 +3,7 @@
 #include "fb/DataSource.h"
 #include "fb/Dataset.h"
 #include "ui/Application.h"
+#include "ui/DataLink.h"
 #include "ui/LookupListModel.h"
 
 #include <QKeyEvent>
@@ -31,7 +32,7 @@ int DataLookupList::lineHeight(const QFontMetrics& metrics)
     return metrics.height() + 6;
 }
 
-DataLookupList::DataLookupList(QWidget* parent) : QListView(parent)
+DataLookupList::DataLookupList(QWidget* parent) : QListView(parent), dataLink_(new DataLink(nullptr, this))
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -41,38 +42,34 @@ DataLookupList::DataLookupList(QWidget* parent) : QListView(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setItemDelegate(new LineDelegate(this));
+
+    // The highlighted entry follows the bound field through every move and edit.
+    using D = fb::Dataset;
+    for (auto signal : {&D::afterOpen, &D::afterClose, &D::afterScroll, &D::afterInsert, &D::afterEdit, &D::afterPost,
+                        &D::afterCancel, &D::afterDelete})
+        dataLink_->on(signal, this, &DataLookupList::followField);
+    connect(dataLink_, &DataLink::datasetChanged, this, &DataLookupList::followField);
 }
 
 void DataLookupList::setListSource(fb::DataSource* source, const QString& keyField)
 {
     QAbstractItemModel* old = model_;
-    if (listDataset_)
-        disconnect(listDataset_, nullptr, this, nullptr);
     model_ = new LookupListModel(source, keyField, this);
     setModel(model_);
+    // The connections made through the old model's link go with it.
     delete old;
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
         if (!syncing_ && current.isValid())
             Application::guard([&] { pick(current.row()); });
     });
-    auto attachList = [this] {
-        if (listDataset_)
-            disconnect(listDataset_, nullptr, this, nullptr);
-        listDataset_ = model_->dataset();
-        if (listDataset_) {
-            connect(listDataset_, &fb::Dataset::afterScroll, this, &DataLookupList::followList);
-            connect(listDataset_, &fb::Dataset::afterOpen, this, &DataLookupList::followList);
-        }
-    };
-    if (source)
-        connect(source, &fb::DataSource::datasetChanged, this, attachList);
+    model_->link()->on(&fb::Dataset::afterScroll, this, &DataLookupList::followList);
+    model_->link()->on(&fb::Dataset::afterOpen, this, &DataLookupList::followList);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         // A list read anew starts on its first row with nothing picked.
-        if (!dataSource_)
+        if (!dataLink_->dataSource())
             keyValue_ = QVariant();
         highlight();
     });
-    attachList();
     followList();
 }
 
@@ -83,30 +80,8 @@ fb::DataSource* DataLookupList::listSource() const
 
 void DataLookupList::setDataField(fb::DataSource* source, const QString& field)
 {
-    if (dataSource_)
-        disconnect(dataSource_, nullptr, this, nullptr);
-    dataSource_ = source;
     dataField_ = field;
-    auto attachData = [this] {
-        if (boundDataset_)
-            disconnect(boundDataset_, nullptr, this, nullptr);
-        boundDataset_ = dataSource_ ? dataSource_->dataset() : nullptr;
-        if (boundDataset_) {
-            using D = fb::Dataset;
-            for (auto signal : {&D::afterOpen, &D::afterClose, &D::afterScroll, &D::afterInsert, &D::afterEdit,
-                                &D::afterPost, &D::afterCancel, &D::afterDelete})
-                connect(boundDataset_, signal, this, &DataLookupList::followField);
-        }
-        followField();
-    };
-    if (dataSource_)
-        connect(dataSource_, &fb::DataSource::datasetChanged, this, attachData);
-    attachData();
-}
-
-fb::Dataset* DataLookupList::dataDataset() const
-{
-    return boundDataset_;
+    dataLink_->setDataSource(source);
 }
 
 void DataLookupList::followList()
@@ -121,7 +96,7 @@ void DataLookupList::followList()
 
 void DataLookupList::followField()
 {
-    fb::Dataset* data = dataDataset();
+    fb::Dataset* data = dataLink_->dataset();
     if (!data || !data->isOpen()) {
         keyValue_ = QVariant();
     } else {
@@ -180,7 +155,7 @@ void DataLookupList::pick(int row)
         return;
     const QVariant key = model_->keyAt(row);
     list->moveTo(row);
-    if (fb::Dataset* data = dataDataset(); data && data->isOpen()) {
+    if (fb::Dataset* data = dataLink_->dataset(); data && data->isOpen()) {
         if (data->state() == fb::Dataset::State::Browse) {
             // An empty dataset gets a new row to hold the value, as editing one would.
             if (data->isEmpty())

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QListView>
-#include <QPointer>
 #include <QVariant>
 
 namespace fb {
@@ -11,6 +10,7 @@ class Dataset;
 
 namespace ui {
 
+class DataLink;
 class LookupListModel;
 
 // A data-bound lookup list, one entry high: the key field of a list data
@@ -51,13 +51,10 @@ private:
     void followList();
     void followField();
     void highlight();
-    fb::Dataset* dataDataset() const;
 
     LookupListModel* model_ = nullptr;
-    QPointer<fb::DataSource> dataSource_;
+    DataLink* dataLink_; // the source of the bound field
     QString dataField_;
-    QPointer<fb::Dataset> listDataset_;
-    QPointer<fb::Dataset> boundDataset_;
     QVariant keyValue_;
     bool syncing_ = false;
 };

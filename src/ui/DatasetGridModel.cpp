@@ -6,11 +6,23 @@
 namespace ui {
 
 DatasetGridModel::DatasetGridModel(fb::DataSource* source, QObject* parent)
-    : QAbstractTableModel(parent), source_(source)
+    : QAbstractTableModel(parent), link_(new DataLink(source, this))
 {
-    if (source_)
-        connect(source_, &fb::DataSource::datasetChanged, this, &DatasetGridModel::attach);
-    attach();
+    using D = fb::Dataset;
+    link_->on(&D::opened, this, &DatasetGridModel::reset);
+    link_->on(&D::closed, this, &DatasetGridModel::reset);
+    link_->on(&D::rowsFetched, this, &DatasetGridModel::appendFetched);
+    link_->on(&D::rowAboutToBeInserted, this, &DatasetGridModel::beginRowInsert);
+    link_->on(&D::rowInserted, this, &DatasetGridModel::endRowInsert);
+    link_->on(&D::rowAboutToBeRemoved, this, &DatasetGridModel::beginRowRemove);
+    link_->on(&D::rowRemoved, this, &DatasetGridModel::endRowRemove);
+    link_->on(&D::rowChanged, this, &DatasetGridModel::showRow);
+    link_->on(&D::fieldChanged, this, &DatasetGridModel::showField);
+    link_->on(&D::stateChanged, this, &DatasetGridModel::followState);
+    link_->on(&D::currentRowChanged, this, &DatasetGridModel::followDataset);
+    // Another dataset, or none, starts the grid again.
+    connect(link_, &DataLink::datasetChanged, this, &DatasetGridModel::reset);
+    reset();
 }
 
 void DatasetGridModel::setColumns(const QList<Column>& columns)
@@ -26,44 +38,21 @@ void DatasetGridModel::addColumn(const QString& field, const QString& title, Qt:
     setColumns(columns);
 }
 
-void DatasetGridModel::attach()
-{
-    if (dataset_)
-        disconnect(dataset_, nullptr, this, nullptr);
-    dataset_ = source_ ? source_->dataset() : nullptr;
-    if (dataset_) {
-        fb::Dataset* dataset = dataset_;
-        connect(dataset, &fb::Dataset::opened, this, &DatasetGridModel::reset);
-        connect(dataset, &fb::Dataset::closed, this, &DatasetGridModel::reset);
-        connect(dataset, &QObject::destroyed, this, &DatasetGridModel::reset);
-        connect(dataset, &fb::Dataset::rowsFetched, this, &DatasetGridModel::appendFetched);
-        connect(dataset, &fb::Dataset::rowAboutToBeInserted, this, &DatasetGridModel::beginRowInsert);
-        connect(dataset, &fb::Dataset::rowInserted, this, &DatasetGridModel::endRowInsert);
-        connect(dataset, &fb::Dataset::rowAboutToBeRemoved, this, &DatasetGridModel::beginRowRemove);
-        connect(dataset, &fb::Dataset::rowRemoved, this, &DatasetGridModel::endRowRemove);
-        connect(dataset, &fb::Dataset::rowChanged, this, &DatasetGridModel::showRow);
-        connect(dataset, &fb::Dataset::fieldChanged, this, &DatasetGridModel::showField);
-        connect(dataset, &fb::Dataset::stateChanged, this, &DatasetGridModel::followState);
-        connect(dataset, &fb::Dataset::currentRowChanged, this, &DatasetGridModel::followDataset);
-    }
-    reset();
-}
-
 void DatasetGridModel::reset()
 {
     changing_ = true;
     beginResetModel();
     fieldIndexes_.clear();
-    const bool open = dataset_ && dataset_->isOpen();
+    const bool open = dataset() && dataset()->isOpen();
     for (const Column& column : columns_)
-        fieldIndexes_.append(open ? dataset_->fieldIndex(column.field) : -1);
+        fieldIndexes_.append(open ? dataset()->fieldIndex(column.field) : -1);
     // The rows the dataset read while opening (or before this grid came) are shown at once.
-    rows_ = open ? dataset_->fetchedRows() : 0;
-    editedRow_ = open && dataset_->state() == fb::Dataset::State::Edit ? dataset_->currentRow() : -1;
+    rows_ = open ? dataset()->fetchedRows() : 0;
+    editedRow_ = open && dataset()->state() == fb::Dataset::State::Edit ? dataset()->currentRow() : -1;
     endResetModel();
     changing_ = false;
     if (open)
-        followDataset(dataset_->currentRow());
+        followDataset(dataset()->currentRow());
 }
 
 void DatasetGridModel::appendFetched(int, int last)
@@ -121,8 +110,8 @@ void DatasetGridModel::showField(int field)
 
 void DatasetGridModel::followState(fb::Dataset::State state)
 {
-    if (state == fb::Dataset::State::Edit && dataset_) {
-        editedRow_ = dataset_->currentRow();
+    if (state == fb::Dataset::State::Edit && dataset()) {
+        editedRow_ = dataset()->currentRow();
         return;
     }
     // Posted or cancelled: the row shows its stored values again.
@@ -139,8 +128,8 @@ void DatasetGridModel::bindSelection(QItemSelectionModel* selection)
     if (!selection_)
         return;
     connect(selection_, &QItemSelectionModel::currentRowChanged, this, &DatasetGridModel::followView);
-    if (dataset_ && dataset_->isOpen())
-        followDataset(dataset_->currentRow());
+    if (dataset() && dataset()->isOpen())
+        followDataset(dataset()->currentRow());
 }
 
 void DatasetGridModel::followDataset(int row)
@@ -163,16 +152,16 @@ void DatasetGridModel::followView(const QModelIndex& current)
 {
     // The view moves its current row by itself while rows come and go; the
     // dataset says where it stands once the change is done.
-    if (syncing_ || changing_ || !current.isValid() || !dataset_ || !dataset_->isOpen())
+    if (syncing_ || changing_ || !current.isValid() || !dataset() || !dataset()->isOpen())
         return;
-    if (current.row() == dataset_->currentRow())
+    if (current.row() == dataset()->currentRow())
         return;
     syncing_ = true;
-    Application::guard([&] { dataset_->moveTo(current.row()); });
+    Application::guard([&] { dataset()->moveTo(current.row()); });
     syncing_ = false;
     // A move that failed (a row that could not be posted) puts the view back.
-    if (dataset_ && dataset_->currentRow() != current.row())
-        followDataset(dataset_->currentRow());
+    if (dataset() && dataset()->currentRow() != current.row())
+        followDataset(dataset()->currentRow());
 }
 
 int DatasetGridModel::fieldIndexOf(int column) const
@@ -192,7 +181,8 @@ int DatasetGridModel::columnCount(const QModelIndex& parent) const
 
 QVariant DatasetGridModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || !dataset_ || index.row() >= rows_)
+    fb::Dataset* shown = dataset();
+    if (!index.isValid() || !shown || index.row() >= rows_)
         return {};
     const int field = fieldIndexOf(index.column());
     if (field < 0)
@@ -201,8 +191,8 @@ QVariant DatasetGridModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(columns_[index.column()].alignment);
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::UserRole)
         return {};
-    const bool edited = index.row() == editedRow_ && dataset_->state() == fb::Dataset::State::Edit;
-    const QVariant value = edited ? dataset_->field(field).value() : dataset_->valueAt(index.row(), field);
+    const bool edited = index.row() == editedRow_ && shown->state() == fb::Dataset::State::Edit;
+    const QVariant value = edited ? shown->field(field).value() : shown->valueAt(index.row(), field);
     return role == Qt::DisplayRole ? QVariant(core::DisplayText::of(value)) : value;
 }
 
@@ -227,16 +217,17 @@ Qt::ItemFlags DatasetGridModel::flags(const QModelIndex& index) const
 bool DatasetGridModel::canFetchMore(const QModelIndex& parent) const
 {
     // Rows are not read in the middle of telling the views of other rows.
-    if (parent.isValid() || changing_ || !dataset_ || !dataset_->isOpen() || dataset_->isUnidirectional())
+    const fb::Dataset* shown = dataset();
+    if (parent.isValid() || changing_ || !shown || !shown->isOpen() || shown->isUnidirectional())
         return false;
-    return dataset_->canFetchMore();
+    return shown->canFetchMore();
 }
 
 void DatasetGridModel::fetchMore(const QModelIndex& parent)
 {
     // The rows come back through rowsFetched, like those navigation reads.
     if (canFetchMore(parent))
-        dataset_->fetchMore(batch_);
+        dataset()->fetchMore(batch_);
 }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "fb/DataSource.h"
 #include "fb/Dataset.h"
+#include "ui/DataLink.h"
 
 #include <QAbstractTableModel>
 #include <QItemSelectionModel>
@@ -34,8 +35,10 @@ public:
                    Qt::Alignment titleAlignment = Qt::AlignLeft | Qt::AlignVCenter);
     const QList<Column>& columns() const { return columns_; }
 
-    fb::DataSource* dataSource() const { return source_; }
-    fb::Dataset* dataset() const { return dataset_; }
+    fb::DataSource* dataSource() const { return link_->dataSource(); }
+    fb::Dataset* dataset() const { return link_->dataset(); }
+    // The link to the grid's dataset, for whoever follows it along with the grid.
+    DataLink* link() const { return link_; }
 
     // Rows read from the dataset each time the view wants more.
     void setFetchBatch(int rows) { batch_ = rows > 0 ? rows : 1; }
@@ -59,7 +62,6 @@ public:
     void fetchMore(const QModelIndex& parent) override;
 
 private:
-    void attach();
     void reset();
     void appendFetched(int first, int last);
     void beginRowInsert(int row);
@@ -73,8 +75,7 @@ private:
     void followView(const QModelIndex& current);
     int fieldIndexOf(int column) const;
 
-    QPointer<fb::DataSource> source_;
-    QPointer<fb::Dataset> dataset_;
+    DataLink* link_;
     QPointer<QItemSelectionModel> selection_;
     QList<Column> columns_;
     QList<int> fieldIndexes_; // dataset field of each column, -1 when it has none

@@ -3,7 +3,6 @@
 #include "core/DisplayText.h"
 
 #include "core/Ansi.h"
-#include "fb/DataSource.h"
 #include "fb/Dataset.h"
 #include "ui/DatasetGridModel.h"
 
@@ -25,29 +24,17 @@ bool sameKey(const QVariant& a, const QVariant& b)
 } // namespace
 
 LookupListModel::LookupListModel(fb::DataSource* listSource, const QString& keyField, QObject* parent)
-    : QAbstractListModel(parent), source_(listSource), keyField_(keyField)
+    : QAbstractListModel(parent), link_(new DataLink(listSource, this)), keyField_(keyField)
 {
-    if (source_)
-        connect(source_, &fb::DataSource::datasetChanged, this, &LookupListModel::attach);
-    attach();
-}
-
-void LookupListModel::attach()
-{
-    if (dataset_)
-        disconnect(dataset_, nullptr, this, nullptr);
-    dataset_ = source_ ? source_->dataset() : nullptr;
-    if (dataset_) {
-        // A list is short: any change of its rows reads it again.
-        using D = fb::Dataset;
-        for (auto signal : {&D::opened, &D::closed})
-            connect(dataset_, signal, this, &LookupListModel::reload);
-        connect(dataset_, &D::rowsFetched, this, &LookupListModel::reload);
-        connect(dataset_, &D::rowChanged, this, &LookupListModel::reload);
-        connect(dataset_, &D::rowInserted, this, &LookupListModel::reload);
-        connect(dataset_, &D::rowRemoved, this, &LookupListModel::reload);
-        connect(dataset_, &QObject::destroyed, this, &LookupListModel::reload);
-    }
+    // A list is short: any change of its rows reads it again.
+    using D = fb::Dataset;
+    for (auto signal : {&D::opened, &D::closed})
+        link_->on(signal, this, &LookupListModel::reload);
+    link_->on(&D::rowsFetched, this, &LookupListModel::reload);
+    link_->on(&D::rowChanged, this, &LookupListModel::reload);
+    link_->on(&D::rowInserted, this, &LookupListModel::reload);
+    link_->on(&D::rowRemoved, this, &LookupListModel::reload);
+    connect(link_, &DataLink::datasetChanged, this, &LookupListModel::reload);
     reload();
 }
 
@@ -56,9 +43,9 @@ void LookupListModel::reload()
     if (fetching_)
         return;
     beginResetModel();
-    const bool open = dataset_ && dataset_->isOpen();
-    keyIndex_ = open ? dataset_->fieldIndex(keyField_) : -1;
-    rows_ = keyIndex_ >= 0 ? dataset_->fetchedRows() : 0;
+    const bool open = dataset() && dataset()->isOpen();
+    keyIndex_ = open ? dataset()->fieldIndex(keyField_) : -1;
+    rows_ = keyIndex_ >= 0 ? dataset()->fetchedRows() : 0;
     endResetModel();
 }
 
@@ -69,9 +56,9 @@ int LookupListModel::rowCount(const QModelIndex& parent) const
 
 QVariant LookupListModel::keyAt(int row) const
 {
-    if (!dataset_ || keyIndex_ < 0 || row < 0 || row >= rows_)
+    if (!dataset() || keyIndex_ < 0 || row < 0 || row >= rows_)
         return {};
-    return dataset_->valueAt(row, keyIndex_);
+    return dataset()->valueAt(row, keyIndex_);
 }
 
 QVariant LookupListModel::data(const QModelIndex& index, int role) const
@@ -99,27 +86,27 @@ Qt::ItemFlags LookupListModel::flags(const QModelIndex& index) const
 
 bool LookupListModel::canFetchMore(const QModelIndex& parent) const
 {
-    if (parent.isValid() || !dataset_ || !dataset_->isOpen() || keyIndex_ < 0)
+    if (parent.isValid() || !dataset() || !dataset()->isOpen() || keyIndex_ < 0)
         return false;
-    return dataset_->fetchedRows() > rows_ || dataset_->canFetchMore();
+    return dataset()->fetchedRows() > rows_ || dataset()->canFetchMore();
 }
 
 void LookupListModel::fetchMore(const QModelIndex& parent)
 {
     if (!canFetchMore(parent))
         return;
-    if (dataset_->fetchedRows() < rows_ + batch && dataset_->canFetchMore()) {
+    if (dataset()->fetchedRows() < rows_ + batch && dataset()->canFetchMore()) {
         // Rows fetched here are announced as insertions, not as a new list.
         fetching_ = true;
         try {
-            dataset_->fetchMore(rows_ + batch - dataset_->fetchedRows());
+            dataset()->fetchMore(rows_ + batch - dataset()->fetchedRows());
         } catch (...) {
             fetching_ = false;
             throw;
         }
         fetching_ = false;
     }
-    const int available = std::min(dataset_->fetchedRows(), rows_ + batch);
+    const int available = std::min(dataset()->fetchedRows(), rows_ + batch);
     if (available <= rows_)
         return;
     beginInsertRows({}, rows_, available - 1);

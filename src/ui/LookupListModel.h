@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/DataLink.h"
+
 #include <QAbstractListModel>
-#include <QPointer>
 
 namespace fb {
 class DataSource;
@@ -19,8 +20,10 @@ class LookupListModel : public QAbstractListModel {
 public:
     LookupListModel(fb::DataSource* listSource, const QString& keyField, QObject* parent = nullptr);
 
-    fb::DataSource* listSource() const { return source_; }
-    fb::Dataset* dataset() const { return dataset_; }
+    fb::DataSource* listSource() const { return link_->dataSource(); }
+    fb::Dataset* dataset() const { return link_->dataset(); }
+    // The link to the list dataset, for whoever follows it along with the list.
+    DataLink* link() const { return link_; }
     QString keyField() const { return keyField_; }
 
     // Row of the entry holding the value, fetching on as far as needed; -1 when none does.
@@ -36,11 +39,9 @@ public:
     void fetchMore(const QModelIndex& parent) override;
 
 private:
-    void attach();
     void reload();
 
-    QPointer<fb::DataSource> source_;
-    QPointer<fb::Dataset> dataset_;
+    DataLink* link_;
     QString keyField_;
     int keyIndex_ = -1;
     int rows_ = 0;

@@ -54,6 +54,16 @@ TEST(DisplayText, FollowsTheShortDateFormatInForce)
     core::ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"));
 }
 
+TEST(DisplayText, WritesDatesInTheFormatItIsHandedWhateverTheFormatInForce)
+{
+    core::ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"));
+    const core::DateFormat monthFirst{QStringLiteral("MM/dd/yyyy"), QLatin1Char('-')};
+    EXPECT_EQ(core::DisplayText::of(QDate(2026, 1, 31), monthFirst), QString("01-31-2026"));
+    EXPECT_EQ(core::DisplayText::of(QDateTime(QDate(2026, 1, 31), QTime(7, 5, 9)), monthFirst),
+              QString("01-31-2026 07:05:09"));
+    EXPECT_EQ(core::DisplayText::of(QDate(2026, 1, 31)), QString("31/01/2026"));
+}
+
 TEST(DisplayText, WritesDecimalsTheLocalesWay)
 {
     const QLocale saved;

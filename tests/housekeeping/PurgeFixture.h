@@ -49,8 +49,8 @@ class PurgeRunFixture : public PurgeFixture {
 protected:
     void open()
     {
-        connect();
-        dataModule = std::make_unique<DataModule>();
+        TDMBanco* banco = connect();
+        dataModule = std::make_unique<DataModule>(*banco);
         window = std::make_unique<Window>(dataModule.get());
     }
 

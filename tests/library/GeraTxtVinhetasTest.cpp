@@ -87,7 +87,7 @@ protected:
     {
         Outcome outcome;
         TDMBanco banco;
-        TDM_GeraTxtVinhetas dataModule;
+        TDM_GeraTxtVinhetas dataModule(banco);
         TFVinhetas window(&dataModule);
         // Samples the animation whenever the work lets the event loop through.
         QTimer sampler;
@@ -263,7 +263,7 @@ TEST_F(GeraTxtVinhetas, WorkStartsOnceWhicheverWayItIsStarted)
     addJingles({example(8)});
     folder.makeFolder("txt");
     TDMBanco banco;
-    TDM_GeraTxtVinhetas dataModule;
+    TDM_GeraTxtVinhetas dataModule(banco);
     TFVinhetas window(&dataModule);
     auto* button = window.findChild<QPushButton*>("SBVinhetas");
     ASSERT_NE(button, nullptr);
@@ -286,7 +286,7 @@ TEST_F(GeraTxtVinhetas, WorkStartsOnceWhicheverWayItIsStarted)
 TEST_F(GeraTxtVinhetas, WindowIsASmallFixedCopyingWindow)
 {
     TDMBanco banco;
-    TDM_GeraTxtVinhetas dataModule;
+    TDM_GeraTxtVinhetas dataModule(banco);
     TFVinhetas window(&dataModule);
 
     EXPECT_EQ(window.windowTitle(), "Copiando...");

@@ -43,7 +43,7 @@ TEST_F(JingleListWriter, WritesTheSameListToBytesToADeviceAndToAFile)
 {
     addRows(3);
     TDMBanco banco;
-    TDM_GeraTxtVinhetas dataModule;
+    TDM_GeraTxtVinhetas dataModule(banco);
     library::JingleListWriter writer(*dataModule.TB_Vinhetas);
 
     EXPECT_EQ(writer.toBytes(), lines(1, 3));
@@ -63,7 +63,7 @@ TEST_F(JingleListWriter, OpensAClosedTableAndReadsItFromTheFirstRow)
 {
     addRows(2);
     TDMBanco banco;
-    TDM_GeraTxtVinhetas dataModule;
+    TDM_GeraTxtVinhetas dataModule(banco);
     dataModule.TB_Vinhetas->close();
     library::JingleListWriter writer(*dataModule.TB_Vinhetas);
     EXPECT_EQ(writer.toBytes(), lines(1, 2));
@@ -74,7 +74,7 @@ TEST_F(JingleListWriter, ALongListIsWrittenInPiecesAndLetsTheCallerInBetween)
 {
     addRows(1000); // about 320 KB: several pieces
     TDMBanco banco;
-    TDM_GeraTxtVinhetas dataModule;
+    TDM_GeraTxtVinhetas dataModule(banco);
     library::JingleListWriter writer(*dataModule.TB_Vinhetas);
     int calls = 0;
     writer.setBetweenRows([&calls] { ++calls; });
@@ -89,7 +89,7 @@ TEST_F(JingleListWriter, AFullDeviceRaisesAFailureNamingItsFile)
 {
     addRows(300);
     TDMBanco banco;
-    TDM_GeraTxtVinhetas dataModule;
+    TDM_GeraTxtVinhetas dataModule(banco);
     library::JingleListWriter writer(*dataModule.TB_Vinhetas);
     QFile full("/dev/full");
     ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
@@ -109,7 +109,7 @@ TEST_F(JingleListWriter, ADatabaseErrorHalfwayLeavesThePreviousFile)
     audio->execute("ALTER TABLE TB_VINHETAS ADD FALHA COMPUTED BY (10 / (VIN_CODIGO - 3))");
     folder.write("lista.txt", "anterior\r\n");
     TDMBanco banco;
-    TDM_GeraTxtVinhetas dataModule;
+    TDM_GeraTxtVinhetas dataModule(banco);
     library::JingleListWriter writer(*dataModule.TB_Vinhetas);
 
     EXPECT_THROW(writer.writeTo(folder.file("lista.txt")), std::exception);

@@ -8,7 +8,8 @@
 #include <sys/stat.h>
 
 ObsoletosFixture::Session::Session()
-    : banco(std::make_unique<TDMBanco>()), dataModule(std::make_unique<TDM_Obsoletos>()),
+    : banco(std::make_unique<TDMBanco>()),
+      dataModule(std::make_unique<TDM_Obsoletos>(*banco)),
       window(std::make_unique<TFrmMoveObsoletos>(dataModule.get()))
 {
     window->show();

@@ -29,4 +29,15 @@ TEST(RundownDayTest, OnlyTheSuitesDateFormIsADate)
         EXPECT_THROW(rundown::RundownDay::parse(text), core::DateConversionError) << text;
 }
 
+// The day text is read day/month/year whatever short date format another
+// window left in force, or in the format it is handed.
+TEST(RundownDayTest, ReadsTheFormatItIsHandedNotTheOneInForce)
+{
+    core::ShortDateFormat::set("MM/dd/yyyy", '/');
+    EXPECT_EQ(rundown::RundownDay::parse("14/12/2026"), QDate(2026, 12, 14));
+    EXPECT_EQ(rundown::RundownDay::parse("12/11/2026", rundown::RundownDay::dateFormat()), QDate(2026, 11, 12));
+    EXPECT_EQ(rundown::RundownDay::parse("12/11/2026", core::DateFormat{"MM/dd/yyyy", '/'}), QDate(2026, 12, 11));
+    core::ShortDateFormat::set("dd/MM/yyyy", '/');
+}
+
 } // namespace

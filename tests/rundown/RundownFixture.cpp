@@ -67,7 +67,7 @@ std::string RundownFixture::row(const QDate& date, const char* time, const char*
 void RundownFixture::runBreaks() const
 {
     TDMBanco banco;
-    TDM_Breaks breaks;
+    TDM_Breaks breaks(banco);
     TFBreaks window(&breaks);
     window.show();
 }
@@ -75,7 +75,7 @@ void RundownFixture::runBreaks() const
 void RundownFixture::runAutomatic() const
 {
     TDMBanco banco;
-    TDM_Breaks breaks;
+    TDM_Breaks breaks(banco);
     TFBreakRoteiroAutomatico window(&breaks);
     window.show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 20000)) << "the window closes itself";

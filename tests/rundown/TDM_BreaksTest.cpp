@@ -1,6 +1,7 @@
 #include "RundownFixture.h"
 
 #include "db/TDMBanco.h"
+#include "fb/Statement.h"
 #include "fb/Table.h"
 #include "rundown/TDM_Breaks.h"
 #include "support/NamedCase.h"
@@ -24,7 +25,7 @@ TEST_P(GeraIDKey, IsTheAdvancedValueRaisedWhenNotPositive)
     audio->execute("SET GENERATOR GEN_BREAK TO " + QByteArray::number(GetParam().setTo));
     {
         TDMBanco banco;
-        TDM_Breaks breaks;
+        TDM_Breaks breaks(banco);
         EXPECT_EQ(breaks.GeraID("GEN_BREAK"), GetParam().key);
     }
     EXPECT_EQ(audio->scalar("SELECT GEN_ID(GEN_BREAK, 0) FROM RDB$DATABASE").toLongLong(), GetParam().setTo + 1);
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Values, GeraIDKey,
 TEST_F(RundownFixture, GeraIDGivesSuccessiveKeysAndTakesOnlyGeneratorNames)
 {
     TDMBanco banco;
-    TDM_Breaks breaks;
+    TDM_Breaks breaks(banco);
     EXPECT_TRUE(breaks.TB_Break->isOpen()) << "the module opens TB_Break when created";
     EXPECT_EQ(breaks.GeraID("GEN_BREAK"), 1);
     EXPECT_EQ(breaks.GeraID("GEN_BREAK"), 2);
@@ -64,3 +65,19 @@ TEST_F(RundownFixture, ImportedRowsAreKeyedFromTheGenerator)
 }
 
 } // namespace
+
+// The module works on the connection module it is handed, not on whichever
+// one was created last.
+TEST_F(RundownFixture, ComponentsWorkOnTheConnectionModuleTheyAreHanded)
+{
+    TDMBanco handed;
+    TDMBanco later;
+    TDM_Breaks breaks(handed);
+    EXPECT_EQ(&breaks.banco(), &handed);
+    EXPECT_EQ(breaks.TB_Break->database(), handed.DB_Audio);
+    EXPECT_EQ(breaks.TB_Break->transaction(), handed.Trans_Audio);
+    for (fb::Statement* statement : {breaks.Q_DeletaBreak, breaks.Q_DeletaData, breaks.Q_ID}) {
+        EXPECT_EQ(statement->database(), handed.DB_Audio) << statement->objectName().toStdString();
+        EXPECT_EQ(statement->transaction(), handed.Trans_Audio) << statement->objectName().toStdString();
+    }
+}

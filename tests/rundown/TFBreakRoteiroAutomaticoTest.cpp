@@ -81,7 +81,7 @@ TEST_F(RundownFixture, AutomaticRunFailingHalfwayEndsAndNeverStartsAgain)
     folder.write("txt/1412.txt", lines);
     {
         TDMBanco banco;
-        TDM_Breaks breaks;
+        TDM_Breaks breaks(banco);
         TFBreakRoteiroAutomatico window(&breaks);
         window.show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 20000));
@@ -103,7 +103,7 @@ TEST_F(RundownFixture, AutomaticRunFailingHalfwayEndsAndNeverStartsAgain)
 TEST_F(RundownFixture, AutomaticWindowShowsLittleMoreThanItsCaption)
 {
     TDMBanco banco;
-    TDM_Breaks breaks;
+    TDM_Breaks breaks(banco);
     TFBreakRoteiroAutomatico window(&breaks);
     EXPECT_EQ(window.windowTitle(), "Finalizando processo...");
     EXPECT_LE(window.height(), 4);

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RundownFixture, BreaksWindowIsSmallOnTopAndAnimated)
 {
     TDMBanco banco;
-    TDM_Breaks breaks;
+    TDM_Breaks breaks(banco);
     TFBreaks window(&breaks);
     EXPECT_EQ(window.windowTitle(), "Enviando Roteiro Comercial");
     EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -195,7 +195,7 @@ TEST_F(RundownFixture, BreaksWorksWithTheWindowOnScreen)
 {
     folder.write("txt/DataRoteiro.txt", "no date");
     TDMBanco banco;
-    TDM_Breaks breaks;
+    TDM_Breaks breaks(banco);
     TFBreaks window(&breaks);
     bool onScreen = false, animating = false;
     answers->onShow([&](const ui::MessageBox&) {
@@ -219,7 +219,7 @@ TEST_F(RundownFixture, BreaksLetsTheEventLoopThroughBetweenLines)
         lines += "10:00       01:00\r\n";
     folder.write("txt/1412.txt", lines);
     TDMBanco banco;
-    TDM_Breaks breaks;
+    TDM_Breaks breaks(banco);
     TFBreaks window(&breaks);
     int rowsWhenTimerRan = -1;
     QTimer::singleShot(0, &window, [&] { rowsWhenTimerRan = breaks.TB_Break->fetchedRows(); });

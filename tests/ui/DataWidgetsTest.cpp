@@ -159,6 +159,40 @@ TEST_F(DataWidgets, LookupListPickMovesTheListAndSetsTheBoundField)
     EXPECT_EQ(query.fieldByName("BREAK_BREAK").asBytes(), QByteArray("03:00"));
 }
 
+TEST_F(DataWidgets, GridAndLookupListFollowTheirSourceToAnotherDataset)
+{
+    addBreaks(5);
+    fb::Dataset reversed;
+    reversed.setDatabase(&database);
+    reversed.setTransaction(&transaction);
+    reversed.setSql({"SELECT BREAK_CODIGO, BREAK_BREAK FROM TB_BREAK ORDER BY BREAK_CODIGO DESC"});
+    query.open();
+    reversed.open();
+    list.open();
+    ui::DataGridView grid;
+    grid.setColumns({{"BREAK_CODIGO", "Código"}});
+    grid.setDataSource(&source);
+    ui::DataLookupList lookup;
+    lookup.setListSource(&listSource, "BREAK_BREAK");
+    lookup.setDataField(&source, "BREAK_BREAK");
+    EXPECT_EQ(lookup.keyValue().toByteArray(), QByteArray("01:00"));
+
+    source.setDataset(&reversed);
+    EXPECT_EQ(grid.dataset(), &reversed);
+    ASSERT_GT(grid.model()->rowCount(), 0);
+    EXPECT_EQ(grid.model()->index(0, 0).data().toString(), QStringLiteral("5"));
+    EXPECT_EQ(lookup.keyValue().toByteArray(), QByteArray("05:00"));
+    query.next();
+    EXPECT_EQ(lookup.keyValue().toByteArray(), QByteArray("05:00")) << "the old dataset still moves the list";
+    reversed.next();
+    EXPECT_EQ(lookup.keyValue().toByteArray(), QByteArray("04:00"));
+    const int rows = grid.model()->rowCount();
+    query.close();
+    EXPECT_EQ(grid.model()->rowCount(), rows) << "closing the old dataset emptied the grid";
+    reversed.close();
+    EXPECT_EQ(grid.model()->rowCount(), 0);
+}
+
 TEST_F(DataWidgets, GridKeepsItsCurrentRowAndTheDatasetsInStep)
 {
     addBreaks(1000);
