@@ -132,6 +132,21 @@ TEST_F(EditData, ASavedRowTakesTheMasterRowAndTheBlockAndIsCommitted)
     EXPECT_EQ(row[8].toDateTime(), QDateTime(QDate(2025, 3, 2), QTime(0, 0)));
 }
 
+TEST_F(EditData, WithoutAContractRowASavedRowHasNoContractNorDevice)
+{
+    openModule("NAO EXISTE");
+    EXPECT_TRUE(altera()->isEmpty());
+    EXPECT_TRUE(shown.isEmpty());
+    altera()->append();
+    ASSERT_EQ(edit->fillRow(QDate(2025, 3, 4), QStringLiteral("06:00:00")), Refusal::None);
+    altera()->post();
+    const QVariantList row = stored(51);
+    ASSERT_FALSE(row.isEmpty());
+    for (int column : {0, 1, 3, 4, 6})
+        EXPECT_TRUE(row[column].isNull()) << "column " << column;
+    EXPECT_EQ(row[2].toByteArray(), QByteArray("07:30")); // the first block
+}
+
 TEST_F(EditData, FillingABrowsedRowStartsAChange)
 {
     openModule();
