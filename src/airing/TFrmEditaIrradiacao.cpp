@@ -1,14 +1,8 @@
 #include "airing/TFrmEditaIrradiacao.h"
 
+#include "airing/TDM_EditaIrradiacao.h"
 #include "airing/TDM_Irradiacao.h"
 #include "core/Clock.h"
-#include "core/ShortDateFormat.h"
-#include "db/AudioComponents.h"
-#include "db/TDMBanco.h"
-#include "fb/DataSource.h"
-#include "fb/Dataset.h"
-#include "fb/Transaction.h"
-#include "fb/UpdateSql.h"
 #include "ui/Abort.h"
 #include "ui/Application.h"
 #include "ui/DataButtonBar.h"
@@ -32,14 +26,6 @@ namespace {
 
 using Kind = ui::DataButtonBar::Kind;
 
-QVariant masterValue(fb::Dataset* master, const char* field)
-{
-    if (!master->isOpen() || master->isEmpty())
-        return {};
-    const int index = master->fieldIndex(QString::fromLatin1(field));
-    return index < 0 ? QVariant() : master->field(index).value();
-}
-
 QLabel* caption(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -51,99 +37,18 @@ QLabel* caption(const QString& text, QWidget* parent)
 
 } // namespace
 
-const QStringList TFrmEditaIrradiacao::selectSql = {
-    "Select * FROM TB_IRRADIACAO", "WHERE IRR_NOMEDISPOSITIVO = :IRR_NOMEDISPOSITIVO", "ORDER BY IRR_DATA"};
-
-const QStringList TFrmEditaIrradiacao::insertSql = {
-    "insert into TB_IRRADIACAO",
-    "  (IRR_ARQUIVO, IRR_BREAK, IRR_CLIENTE, IRR_CODIGO, IRR_CONTRATO, IRR_DATA, ",
-    "   IRR_HORA, IRR_NOMEDISPOSITIVO, IRR_TEMPO, IRR_TIPO)",
-    "values",
-    "  (:IRR_ARQUIVO, :IRR_BREAK, :IRR_CLIENTE, :IRR_CODIGO, :IRR_CONTRATO, ",
-    "   :IRR_DATA, :IRR_HORA, :IRR_NOMEDISPOSITIVO, :IRR_TEMPO, :IRR_TIPO)"};
-
-const QStringList TFrmEditaIrradiacao::modifySql = {
-    "update TB_IRRADIACAO",
-    "set",
-    "  IRR_ARQUIVO = :IRR_ARQUIVO,",
-    "  IRR_BREAK = :IRR_BREAK,",
-    "  IRR_CLIENTE = :IRR_CLIENTE,",
-    "  IRR_CODIGO = :IRR_CODIGO,",
-    "  IRR_CONTRATO = :IRR_CONTRATO,",
-    "  IRR_DATA = :IRR_DATA,",
-    "  IRR_HORA = :IRR_HORA,",
-    "  IRR_NOMEDISPOSITIVO = :IRR_NOMEDISPOSITIVO,",
-    "  IRR_TEMPO = :IRR_TEMPO,",
-    "  IRR_TIPO = :IRR_TIPO",
-    "where",
-    "  IRR_CODIGO = :OLD_IRR_CODIGO"};
-
-const QStringList TFrmEditaIrradiacao::deleteSql = {"delete from TB_IRRADIACAO", "where",
-                                                    "  IRR_CODIGO = :OLD_IRR_CODIGO"};
-
-const QStringList TFrmEditaIrradiacao::refreshSql = {
-    "Select ",          "  IRR_CODIGO,",          "  IRR_CONTRATO,", "  IRR_CLIENTE,",
-    "  IRR_BREAK,",     "  IRR_ARQUIVO,",         "  IRR_NOMEDISPOSITIVO,",
-    "  IRR_TEMPO,",     "  IRR_TIPO,",            "  IRR_DATA,",     "  IRR_HORA",
-    "from TB_IRRADIACAO ", "where",                "  IRR_CODIGO = :IRR_CODIGO"};
-
 TFrmEditaIrradiacao::TFrmEditaIrradiacao(TDM_Irradiacao* dataModule, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      dataModule_(dataModule)
+      search_(dataModule)
 {
     setObjectName(QStringLiteral("FrmEditaIrradiacao"));
     setWindowTitle(QStringLiteral("Edição de Comprovante de Irradiação"));
     setModal(true);
-    buildQuery();
-    buildControls();
     FormCreate();
 }
 
-TFrmEditaIrradiacao::~TFrmEditaIrradiacao()
-{
-    restoreDateFormat();
-}
-
-void TFrmEditaIrradiacao::buildQuery()
-{
-    Q_Altera = new fb::Dataset(this);
-    db::bindToAudio(Q_Altera, "Q_Altera");
-    Q_Altera->setSql(selectSql);
-    Q_Altera->declareField(QStringLiteral("IRR_CODIGO"), fb::FieldType::Integer, 0, true);
-    Q_Altera->declareField(QStringLiteral("IRR_CONTRATO"), fb::FieldType::Text, 10);
-    Q_Altera->declareField(QStringLiteral("IRR_CLIENTE"), fb::FieldType::Text, 45);
-    Q_Altera->declareField(QStringLiteral("IRR_BREAK"), fb::FieldType::Text, 5);
-    Q_Altera->declareField(QStringLiteral("IRR_ARQUIVO"), fb::FieldType::Text, 256);
-    Q_Altera->declareField(QStringLiteral("IRR_NOMEDISPOSITIVO"), fb::FieldType::Text, 45);
-    Q_Altera->declareField(QStringLiteral("IRR_TEMPO"), fb::FieldType::Text, 5);
-    Q_Altera->declareField(QStringLiteral("IRR_TIPO"), fb::FieldType::Text, 1);
-    Q_Altera->declareField(QStringLiteral("IRR_DATA"), fb::FieldType::DateTime);
-    Q_Altera->declareField(QStringLiteral("IRR_HORA"), fb::FieldType::Text, 8);
-    Q_Altera->setMasterSource(dataModule_->DS_Busca);
-    Q_Altera->setGeneratorLink(QStringLiteral("IRR_CODIGO"), QStringLiteral("GEN_IRRADIACAO"), 1);
-
-    Up_Autera = new fb::UpdateSql(this);
-    Up_Autera->setObjectName(QStringLiteral("Up_Autera"));
-    Up_Autera->insertSql = insertSql;
-    Up_Autera->modifySql = modifySql;
-    Up_Autera->deleteSql = deleteSql;
-    Q_Altera->setUpdateSql(Up_Autera);
-
-    DS_Autera = new fb::DataSource(this);
-    DS_Autera->setObjectName(QStringLiteral("DS_Autera"));
-    DS_Autera->setDataset(Q_Altera);
-
-    auto guarded = [](auto handler) { return [handler] { ui::Application::guard(handler); }; };
-    connect(Q_Altera, &fb::Dataset::afterInsert, this, guarded([this] { Q_AlteraAfterInsert(); }));
-    connect(Q_Altera, &fb::Dataset::afterScroll, this, guarded([this] { Q_AlteraAfterScroll(); }));
-    connect(Q_Altera, &fb::Dataset::afterPost, this, [this] { Q_AlteraAfterPost(); });
-    connect(Q_Altera, &fb::Dataset::afterDelete, this, [this] { Q_AlteraAfterDelete(); });
-    // A dropped change is no record change: the picker and the time box keep
-    // what was typed. A dropped new row is one.
-    connect(Q_Altera, &fb::Dataset::afterEdit, this, [this] { adding_ = false; });
-    connect(Q_Altera, &fb::Dataset::afterCancel, this, [this] { keepBoxesOnce_ = !adding_; });
-}
+TFrmEditaIrradiacao::~TFrmEditaIrradiacao() = default;
 
 void TFrmEditaIrradiacao::buildControls()
 {
@@ -154,7 +59,7 @@ void TFrmEditaIrradiacao::buildControls()
     toolbar = new ui::DataButtonBar(this);
     toolbar->setObjectName(QStringLiteral("ToolBar"));
     toolbar->setAutoFillBackground(true);
-    toolbar->setDataSource(DS_Autera);
+    toolbar->setDataSource(DM_EditaIrradiacao->DS_Autera);
     dbSBtnNew = toolbar->addDataButton(Kind::Insert, QStringLiteral("dbSBtnNew"), QStringLiteral("Adicionar"));
     dbSBtnEdit = toolbar->addDataButton(Kind::Edit, QStringLiteral("dbSBtnEdit"), QStringLiteral("Alterar"));
     dbSBtnCancel = toolbar->addDataButton(Kind::Cancel, QStringLiteral("dbSBtnCancel"), QStringLiteral("Cancelar"));
@@ -177,13 +82,13 @@ void TFrmEditaIrradiacao::buildControls()
     form->setVerticalSpacing(4);
     DBEdit1 = new ui::DataFieldEdit(this);
     DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
-    DBEdit1->setDataField(dataModule_->DS_Busca, QStringLiteral("IRR_CONTRATO"));
+    DBEdit1->setDataField(search_->DS_Busca, QStringLiteral("IRR_CONTRATO"));
     DBEdit2 = new ui::DataFieldEdit(this);
     DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
-    DBEdit2->setDataField(dataModule_->DS_Busca, QStringLiteral("IRR_CLIENTE"));
+    DBEdit2->setDataField(search_->DS_Busca, QStringLiteral("IRR_CLIENTE"));
     DBEdit4 = new ui::DataFieldEdit(this);
     DBEdit4->setObjectName(QStringLiteral("DBEdit4"));
-    DBEdit4->setDataField(dataModule_->DS_Busca, QStringLiteral("IRR_NOMEDISPOSITIVO"));
+    DBEdit4->setDataField(search_->DS_Busca, QStringLiteral("IRR_NOMEDISPOSITIVO"));
     form->addWidget(caption(QStringLiteral("Contrato"), this), 0, 0);
     form->addWidget(caption(QStringLiteral("Cliente"), this), 0, 1, 1, 3);
     form->addWidget(DBEdit1, 1, 0);
@@ -196,8 +101,8 @@ void TFrmEditaIrradiacao::buildControls()
     QFont bold = LBBreak->font();
     bold.setBold(true);
     LBBreak->setFont(bold);
-    LBBreak->setListSource(dataModule_->DS_Break, QStringLiteral("IRR_BREAK"));
-    LBBreak->setDataField(DS_Autera, QStringLiteral("IRR_BREAK"));
+    LBBreak->setListSource(search_->DS_Break, QStringLiteral("IRR_BREAK"));
+    LBBreak->setDataField(DM_EditaIrradiacao->DS_Autera, QStringLiteral("IRR_BREAK"));
     MeData = new ui::DatePicker(this);
     MeData->setObjectName(QStringLiteral("MeData"));
     MeHora = new ui::MaskedTimeEdit(this);
@@ -220,7 +125,7 @@ void TFrmEditaIrradiacao::buildControls()
                          {"IRR_NOMEDISPOSITIVO", QStringLiteral("Nome")},
                          {"IRR_DATA", QStringLiteral("Data")},
                          {"IRR_HORA", QStringLiteral("Hora")}});
-    DBGrid1->setDataSource(DS_Autera);
+    DBGrid1->setDataSource(DM_EditaIrradiacao->DS_Autera);
     DBGrid1->setDeleteWithCtrlDel(true);
     QFont titles = DBGrid1->horizontalHeader()->font();
     titles.setBold(true);
@@ -238,19 +143,10 @@ void TFrmEditaIrradiacao::buildControls()
 
 void TFrmEditaIrradiacao::FormCreate()
 {
-    // Month first while the editor is open; the format in force before comes
-    // back when it closes, so proofs printed later still read day first.
-    previousFormat_ = core::ShortDateFormat::format();
-    previousSeparator_ = core::ShortDateFormat::separator();
-    core::ShortDateFormat::set(QStringLiteral("MM/dd/yyyy"), previousSeparator_);
-}
-
-void TFrmEditaIrradiacao::restoreDateFormat()
-{
-    if (formatRestored_)
-        return;
-    formatRestored_ = true;
-    core::ShortDateFormat::set(previousFormat_, previousSeparator_);
+    // The data module sets the month-first date format as it is created.
+    DM_EditaIrradiacao = new TDM_EditaIrradiacao(search_, this);
+    buildControls();
+    connect(DM_EditaIrradiacao, &TDM_EditaIrradiacao::recordShown, this, &TFrmEditaIrradiacao::showRecord);
 }
 
 void TFrmEditaIrradiacao::showEvent(QShowEvent* event)
@@ -265,62 +161,28 @@ void TFrmEditaIrradiacao::showEvent(QShowEvent* event)
 void TFrmEditaIrradiacao::FormShow()
 {
     MeData->setDate(core::Clock::today());
-    Q_Altera->open();
+    DM_EditaIrradiacao->open(); // the earliest row, if any, replaces today
 }
 
-void TFrmEditaIrradiacao::Q_AlteraAfterScroll()
+void TFrmEditaIrradiacao::showRecord(const QDate& day, const QString& time)
 {
-    if (keepBoxesOnce_) {
-        keepBoxesOnce_ = false;
-        return;
-    }
-    if (!Q_Altera->isOpen() || Q_Altera->isEmpty())
-        return;
-    const QVariant block = Q_Altera->fieldByName(QStringLiteral("IRR_BREAK")).value();
-    fb::Dataset* blocks = dataModule_->Q_Break;
-    if (blocks->isOpen() && (block.isNull() || !blocks->locate(QStringLiteral("IRR_BREAK"), block)))
-        blocks->first();
-    const QDateTime day = Q_Altera->fieldByName(QStringLiteral("IRR_DATA")).asDateTime();
     if (day.isValid())
-        MeData->setDate(day.date());
-    MeHora->setTimeText(QString::fromLatin1(Q_Altera->fieldByName(QStringLiteral("IRR_HORA")).asBytes()));
-}
-
-void TFrmEditaIrradiacao::Q_AlteraAfterInsert()
-{
-    adding_ = true;
-    MeHora->clearTime();
-    Q_Altera->fieldByName(QStringLiteral("IRR_DATA")).setValue(QDateTime(core::Clock::today(), QTime(0, 0)));
-    Q_AlteraAfterScroll();
+        MeData->setDate(day);
+    MeHora->setTimeText(time);
 }
 
 void TFrmEditaIrradiacao::dbSBtnSaveBeforeAction()
 {
-    // A row without a real time of day would be a wrong proof.
-    if (!MeHora->isCompleteTime()) {
+    switch (DM_EditaIrradiacao->fillRow(MeData->typedDate(), MeHora->timeText())) {
+    case TDM_EditaIrradiacao::Refusal::Date:
+        MeData->refuse();
+        throw ui::Abort();
+    case TDM_EditaIrradiacao::Refusal::Time:
         MeHora->refuse();
         throw ui::Abort();
+    case TDM_EditaIrradiacao::Refusal::None:
+        break;
     }
-    if (Q_Altera->state() == fb::Dataset::State::Browse)
-        Q_Altera->edit();
-    fb::Dataset* master = dataModule_->Q_Busca;
-    for (const char* field : {"IRR_CONTRATO", "IRR_CLIENTE", "IRR_ARQUIVO", "IRR_NOMEDISPOSITIVO"})
-        Q_Altera->fieldByName(QString::fromLatin1(field)).setValue(masterValue(master, field));
-    Q_Altera->fieldByName(QStringLiteral("IRR_BREAK")).setValue(masterValue(dataModule_->Q_Break, "IRR_BREAK"));
-    Q_Altera->fieldByName(QStringLiteral("IRR_DATA")).setValue(QDateTime(MeData->date(), QTime(0, 0)));
-    Q_Altera->fieldByName(QStringLiteral("IRR_HORA")).setValue(MeHora->timeText().toLatin1());
-    Q_Altera->fieldByName(QStringLiteral("IRR_TIPO")).setValue(masterValue(master, "IRR_TIPO"));
-}
-
-void TFrmEditaIrradiacao::Q_AlteraAfterPost()
-{
-    DMBanco()->Trans_Audio->commitRetaining();
-}
-
-void TFrmEditaIrradiacao::Q_AlteraAfterDelete()
-{
-    // A deletion the user confirmed is permanent at once, like a save.
-    DMBanco()->Trans_Audio->commitRetaining();
 }
 
 void TFrmEditaIrradiacao::dbSBtnDelete9Click()
@@ -341,9 +203,7 @@ void TFrmEditaIrradiacao::BFecharClick()
 void TFrmEditaIrradiacao::FormClose()
 {
     // An unsaved addition or change is dropped without a question.
-    if (Q_Altera->state() == fb::Dataset::State::Insert || Q_Altera->state() == fb::Dataset::State::Edit)
-        Q_Altera->cancel();
-    restoreDateFormat();
+    DM_EditaIrradiacao->close();
 }
 
 void TFrmEditaIrradiacao::closeEvent(QCloseEvent* event)

@@ -1,17 +1,12 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
-#include <QStringList>
 
 class QCloseEvent;
 class QToolButton;
+class TDM_EditaIrradiacao;
 class TDM_Irradiacao;
-
-namespace fb {
-class DataSource;
-class Dataset;
-class UpdateSql;
-} // namespace fb
 
 namespace ui {
 class DataButtonBar;
@@ -22,12 +17,12 @@ class DatePicker;
 class MaskedTimeEdit;
 } // namespace ui
 
-// The airing record editor: every airing row of the device name of the
-// search window's current contract row (Q_Busca), in date order, with a
-// button bar to add, change, delete and save rows. A saved row takes its
-// contract, client, audio file, device name and type from that contract
-// row; the operator gives the block, the date and the time. Shown modally
-// from "Editar" and destroyed when closed.
+// The airing record editor: the controls over its data module
+// TDM_EditaIrradiacao, which lists every airing row of the device name of the
+// search window's current contract row in date order. A button bar adds,
+// changes, deletes and saves rows; the operator gives the block, the date and
+// the time. Shown modally from "Editar" and destroyed when closed, with its
+// data module.
 class TFrmEditaIrradiacao : public QDialog {
     Q_OBJECT
 public:
@@ -39,23 +34,10 @@ public:
     void FormShow();
     void FormClose();
     void BFecharClick();
-    void Q_AlteraAfterInsert();
-    void Q_AlteraAfterScroll();
-    void Q_AlteraAfterPost();
-    void Q_AlteraAfterDelete();
     void dbSBtnSaveBeforeAction();
     void dbSBtnDelete9Click();
 
-    static const QStringList selectSql;
-    static const QStringList insertSql;
-    static const QStringList modifySql;
-    static const QStringList deleteSql;
-    // Re-reads one row when the query is asked to refresh it.
-    static const QStringList refreshSql;
-
-    fb::Dataset* Q_Altera;
-    fb::UpdateSql* Up_Autera;
-    fb::DataSource* DS_Autera;
+    TDM_EditaIrradiacao* DM_EditaIrradiacao;
 
     ui::DataButtonBar* toolbar;
     QToolButton* dbSBtnNew;
@@ -79,15 +61,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildQuery();
     void buildControls();
-    void restoreDateFormat();
+    // The date and time of the row that became current.
+    void showRecord(const QDate& day, const QString& time);
 
-    TDM_Irradiacao* dataModule_;
-    QString previousFormat_;
-    QChar previousSeparator_;
-    bool formatRestored_ = false;
+    TDM_Irradiacao* search_;
     bool shown_ = false;
-    bool adding_ = false;          // the row being added or changed is a new one
-    bool keepBoxesOnce_ = false;   // a dropped change keeps the picker and the time box
 };

@@ -2,6 +2,11 @@
 
 namespace fb {
 
+const QString ChangeWriter::rowGoneOnModify = QStringLiteral(
+    "O registro não foi gravado: outro programa o excluiu ou alterou depois que ele foi lido.");
+const QString ChangeWriter::rowGoneOnDelete = QStringLiteral(
+    "O registro não foi excluído: outro programa já o excluiu ou alterou depois que ele foi lido.");
+
 namespace {
 
 int fieldIndex(const std::vector<FieldDef>& fields, const QString& name)
@@ -37,6 +42,11 @@ void ChangeWriter::write(const RowChange& change, const Target& target)
         }
     }
     statement->execute(target.transaction, values);
+    // A change or deletion reaches its row through the row as it was read.
+    // Touching no row means another program deleted it (or changed its key)
+    // since: nothing was written, and saying so keeps the change on screen.
+    if (change.kind != ChangeKind::Insert && statement->affectedRows() == 0)
+        throw Error(change.kind == ChangeKind::Modify ? rowGoneOnModify : rowGoneOnDelete);
 }
 
 void ChangeWriter::apply(const Target& target)

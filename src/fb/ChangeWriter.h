@@ -17,6 +17,9 @@ class Database;
 // the held changes are applied.
 class ChangeWriter {
 public:
+    static const QString rowGoneOnModify;
+    static const QString rowGoneOnDelete;
+
     // What a write needs from its dataset.
     struct Target {
         Database* database;
@@ -39,6 +42,8 @@ public:
 
     // Writes one change now. Parameters named after a field take the new
     // value (the old one for a delete), "OLD_" + field the value as read.
+    // A change or deletion that touches no row raises Error with one of the
+    // texts below: the row is no longer there as it was read.
     void write(const RowChange& change, const Target& target);
     // Gives up the prepared statements (the connection goes).
     void release();

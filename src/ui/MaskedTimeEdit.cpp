@@ -1,15 +1,12 @@
 #include "ui/MaskedTimeEdit.h"
 
-#include "ui/MessageService.h"
+#include "core/TimeOfDayText.h"
+#include "ui/InputRefusal.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QPointer>
 
 namespace ui {
-
-const QString MaskedTimeEdit::invalidInputMessage =
-    QStringLiteral("Invalid input value.  Use escape key to abandon changes");
 
 MaskedTimeEdit::MaskedTimeEdit(QWidget* parent) : QLineEdit(parent)
 {
@@ -43,28 +40,12 @@ bool MaskedTimeEdit::isFilled() const
 
 bool MaskedTimeEdit::isCompleteTime() const
 {
-    if (!isFilled())
-        return false;
-    const QString text = timeText();
-    const int hours = text.mid(0, 2).trimmed().toInt();
-    const int minutes = text.mid(3, 2).toInt();
-    const int seconds = text.mid(6, 2).toInt();
-    return hours <= 23 && minutes <= 59 && seconds <= 59;
+    return isFilled() && core::TimeOfDayText::isComplete(timeText());
 }
 
 void MaskedTimeEdit::refuse()
 {
-    MessageService::showError(invalidInputMessage);
-    // Taken back once the focus change under way is over.
-    QPointer<MaskedTimeEdit> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self] {
-            if (self)
-                self->setFocus(Qt::OtherFocusReason);
-        },
-        Qt::QueuedConnection);
-    setFocus(Qt::OtherFocusReason);
+    InputRefusal::refuse(this);
 }
 
 void MaskedTimeEdit::focusInEvent(QFocusEvent* event)

@@ -15,8 +15,6 @@ class MaskedTimeEdit : public QLineEdit {
 public:
     explicit MaskedTimeEdit(QWidget* parent = nullptr);
 
-    static const QString invalidInputMessage;
-
     // The text with its colons, blanks for empty positions.
     QString timeText() const;
     // Sets the text as stored ("hh:mm:ss"; empty or shorter texts leave positions blank).

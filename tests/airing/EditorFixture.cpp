@@ -6,6 +6,7 @@
 #include "fb/Database.h"
 #include "fb/Transaction.h"
 #include "ui/DataButtonBar.h"
+#include "ui/DatePicker.h"
 #include "ui/MaskedTimeEdit.h"
 
 #include <QApplication>
@@ -77,6 +78,13 @@ void EditorFixture::typeTime(const QString& digits) const
     editor->MeHora->setFocus();
     QTest::keyClick(editor->MeHora, Qt::Key_Home);
     QTest::keyClicks(editor->MeHora, digits);
+}
+
+void EditorFixture::typeDate(const QString& digits) const
+{
+    editor->MeData->setFocus();
+    QTest::keyClick(editor->MeData, Qt::Key_Home);
+    QTest::keyClicks(editor->MeData, digits);
 }
 
 RowLock::RowLock(const QByteArray& location, const QByteArray& updateSql)

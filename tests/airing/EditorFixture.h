@@ -31,6 +31,8 @@ public:
     QList<int> storedCodes() const;
     void click(QWidget* button) const;
     void typeTime(const QString& digits) const;
+    // Digits typed into the date box from its first position.
+    void typeDate(const QString& digits) const;
 
     QPointer<TFrmEditaIrradiacao> editor;
 };

@@ -8,11 +8,12 @@
 #include "core/ShortDateFormat.h"
 #include "ui/Application.h"
 
+#include "support/NamedCase.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 
 using airing::ProofQuery;
 using airing::ProofSelection;
@@ -20,8 +21,7 @@ using FindBy = airing::ProofSelection::FindBy;
 
 namespace {
 
-struct StatementCase {
-    const char* name;
+struct StatementCase : testing_support::NamedCase {
     bool aired;
     bool byBlock;
     bool byClient;
@@ -30,12 +30,6 @@ struct StatementCase {
     QStringList lines;
     QStringList parameters; // names beside DATAINICIAL and DATAFINAL
 };
-
-// Test names show the case's name, not its bytes.
-void PrintTo(const StatementCase& value, std::ostream* out)
-{
-    *out << value.name;
-}
 
 const QString irrSelect = QStringLiteral("Select * FROM TB_IRRADIACAO");
 const QString irrWhere = QStringLiteral("Where IRR_DATA >= :DATAINICIAL AND IRR_DATA <= :DATAFINAL");
@@ -125,7 +119,7 @@ TEST_P(ProofStatement, HasItsLinesAndParameters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Proof, ProofStatement, ::testing::ValuesIn(statementCases),
-                         [](const ::testing::TestParamInfo<StatementCase>& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 class ProofRun : public testing_support::ProofFixture {
 protected:

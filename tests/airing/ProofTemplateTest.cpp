@@ -4,32 +4,26 @@
 #include "airing/ProofTemplate.h"
 #include "airing/TDM_Irradiacao.h"
 
+#include "support/NamedCase.h"
+
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 
 using airing::ProofSelection;
 using FindBy = airing::ProofSelection::FindBy;
 
 namespace {
 
-struct TemplateRow {
-    const char* name;
+struct TemplateRow : testing_support::NamedCase {
     bool aired;
     bool byBlock;
     bool byClient;
     FindBy findBy;
     const char* file;
 };
-
-// Test names show the case's name, not its bytes.
-void PrintTo(const TemplateRow& value, std::ostream* out)
-{
-    *out << value.name;
-}
 
 // Every state of the search window, "Localizar por" included where it does
 // not count (Cliente unticked), and the template it prints with.
@@ -99,7 +93,7 @@ TEST_P(ProofTemplateChoice, LoadsExactlyItsFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Proof, ProofTemplateChoice, ::testing::ValuesIn(templateRows),
-                         [](const ::testing::TestParamInfo<TemplateRow>& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 using ProofTemplateFile = testing_support::ProofFixture;
 

@@ -1,10 +1,12 @@
 #include "EditorFixture.h"
 
+#include "airing/TDM_EditaIrradiacao.h"
 #include "airing/TDM_Irradiacao.h"
 #include "airing/TFrmEditaIrradiacao.h"
 #include "airing/TFrmIrradicao.h"
 #include "core/ShortDateFormat.h"
 #include "db/TDMBanco.h"
+#include "fb/ChangeWriter.h"
 #include "fb/Dataset.h"
 #include "fb/Transaction.h"
 
@@ -15,6 +17,7 @@
 #include "ui/DataLookupList.h"
 #include "ui/DatePicker.h"
 #include "ui/MaskedTimeEdit.h"
+#include "support/NamedCase.h"
 
 #include <QRadioButton>
 #include <QGroupBox>
@@ -35,6 +38,7 @@ const QString invalidTime = QStringLiteral("Invalid input value.  Use escape key
 
 class Editor : public EditorFixture {
 protected:
+    fb::Dataset* altera() const { return editor->DM_EditaIrradiacao->Q_Altera; }
     QStringList gridColumn(int column) const { return AiringFixture::column(editor->DBGrid1, column); }
     void clickGridRow(int row) const
     {
@@ -53,8 +57,8 @@ TEST_F(Editor, OpensOnTheEarliestRowWithDatesMonthFirst)
 {
     openEditor();
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Edição de Comprovante de Irradiação"));
-    EXPECT_EQ(editor->Q_Altera->state(), State::Browse);
-    EXPECT_EQ(editor->Q_Altera->currentRow(), 0);
+    EXPECT_EQ(altera()->state(), State::Browse);
+    EXPECT_EQ(altera()->currentRow(), 0);
     EXPECT_EQ(editor->MeData->date(), QDate(2025, 2, 1));
     EXPECT_EQ(editor->MeHora->timeText(), QStringLiteral("07:30:00"));
     EXPECT_EQ(dataModule->Q_Break->fieldByName("IRR_BREAK").asBytes(), QByteArray("07:30"));
@@ -100,18 +104,18 @@ TEST_F(Editor, ButtonsFollowTheStateOfTheQuery)
     EXPECT_EQ(enabledButtons(), browsing) << "browsing";
     EXPECT_TRUE(editor->SpeedButton1->isEnabled());
     click(editor->dbSBtnNew);
-    EXPECT_EQ(editor->Q_Altera->state(), State::Insert);
+    EXPECT_EQ(altera()->state(), State::Insert);
     EXPECT_EQ(enabledButtons(), editing) << "adding";
     click(editor->dbSBtnCancel);
     EXPECT_EQ(enabledButtons(), browsing);
     click(editor->dbSBtnEdit);
-    EXPECT_EQ(editor->Q_Altera->state(), State::Edit);
+    EXPECT_EQ(altera()->state(), State::Edit);
     EXPECT_EQ(enabledButtons(), editing) << "changing";
     click(editor->dbSBtnCancel);
     closeEditor();
 
     openEditor("NAO EXISTE");
-    EXPECT_TRUE(editor->Q_Altera->isEmpty());
+    EXPECT_TRUE(altera()->isEmpty());
     EXPECT_EQ(enabledButtons(), QSet<QString>{"dbSBtnNew"}) << "empty";
     EXPECT_EQ(editor->DBEdit1->text(), QString());
     EXPECT_EQ(editor->MeData->date(), QDate(2025, 3, 4));
@@ -121,21 +125,21 @@ TEST_F(Editor, NewRowIsKeyedAndSavedWithTheMasterRowAndThePickedBlock)
 {
     openEditor();
     click(editor->dbSBtnNew);
-    EXPECT_EQ(editor->Q_Altera->fieldByName("IRR_CODIGO").asInteger(), 51);
+    EXPECT_EQ(altera()->fieldByName("IRR_CODIGO").asInteger(), 51);
     EXPECT_EQ(editor->MeHora->timeText(), QStringLiteral("  :  :  "));
     EXPECT_EQ(editor->MeHora->displayText(), QStringLiteral("__:__:__"));
     EXPECT_EQ(editor->MeData->date(), QDate(2025, 3, 4));
     EXPECT_EQ(dataModule->Q_Break->currentRow(), 0);
     pickBlockDown(3); // 07:30 -> 10:00
-    EXPECT_EQ(editor->Q_Altera->fieldByName("IRR_BREAK").asBytes(), QByteArray("10:00"));
-    EXPECT_EQ(editor->Q_Altera->state(), State::Insert);
+    EXPECT_EQ(altera()->fieldByName("IRR_BREAK").asBytes(), QByteArray("10:00"));
+    EXPECT_EQ(altera()->state(), State::Insert);
     editor->MeData->setFocus();
     editor->MeData->setDate(QDate(2025, 3, 2));
     typeTime("142530");
     click(editor->dbSBtnSave);
 
     EXPECT_TRUE(answers->boxes().isEmpty()) << answers->texts().join('|').toStdString();
-    EXPECT_EQ(editor->Q_Altera->state(), State::Browse);
+    EXPECT_EQ(altera()->state(), State::Browse);
     // Committed at once: another attachment reads it.
     const QVariantList row = stored(51);
     ASSERT_FALSE(row.isEmpty());
@@ -184,8 +188,8 @@ TEST_F(Editor, PickingABlockWhileBrowsingStartsAChange)
     clickGridRow(1); // 08:00
     EXPECT_EQ(editor->MeHora->timeText(), QStringLiteral("08:00:10"));
     pickBlockDown(1);
-    EXPECT_EQ(editor->Q_Altera->state(), State::Edit);
-    EXPECT_EQ(editor->Q_Altera->fieldByName("IRR_BREAK").asBytes(), QByteArray("09:00"));
+    EXPECT_EQ(altera()->state(), State::Edit);
+    EXPECT_EQ(altera()->fieldByName("IRR_BREAK").asBytes(), QByteArray("09:00"));
     click(editor->dbSBtnSave);
     EXPECT_EQ(stored(1).value(2).toByteArray(), QByteArray("09:00"));
 }
@@ -195,7 +199,7 @@ TEST_F(Editor, ACancelledNewRowLeavesAKeyGap)
     openEditor();
     clickGridRow(2);
     click(editor->dbSBtnNew);
-    EXPECT_EQ(editor->Q_Altera->fieldByName("IRR_CODIGO").asInteger(), 51);
+    EXPECT_EQ(altera()->fieldByName("IRR_CODIGO").asInteger(), 51);
     click(editor->dbSBtnCancel);
     // A dropped new row is a record change: the boxes show the current row.
     EXPECT_EQ(editor->MeHora->timeText(), QStringLiteral("09:00:10"));
@@ -213,7 +217,7 @@ TEST_F(Editor, ADroppedChangeKeepsWhatWasTyped)
     click(editor->dbSBtnEdit);
     typeTime("111111");
     click(editor->dbSBtnCancel);
-    EXPECT_EQ(editor->Q_Altera->state(), State::Browse);
+    EXPECT_EQ(altera()->state(), State::Browse);
     EXPECT_EQ(editor->MeHora->timeText(), QStringLiteral("11:11:11"));
     EXPECT_EQ(stored(8).value(5).toByteArray(), QByteArray("07:30:00"));
 }
@@ -245,7 +249,7 @@ TEST_F(Editor, DeleteAnsweredNoChangesNothing)
     EXPECT_EQ(answers->boxes().size(), 1);
     EXPECT_EQ(gridColumn(3).size(), 3);
     EXPECT_FALSE(stored(8).isEmpty());
-    EXPECT_EQ(editor->Q_Altera->state(), State::Browse);
+    EXPECT_EQ(altera()->state(), State::Browse);
 }
 
 TEST_F(Editor, CtrlDelInTheGridAsksItsOwnQuestion)
@@ -299,12 +303,47 @@ TEST_F(Editor, AFailingPostKeepsTheChangeAndShowsTheDatabaseText)
     ASSERT_EQ(answers->boxes().size(), 1);
     EXPECT_EQ(answers->boxes().first().icon, MessageBox::Icon::Error);
     EXPECT_TRUE(answers->texts().first().contains("update conflicts")) << answers->texts().first().toStdString();
-    EXPECT_EQ(editor->Q_Altera->state(), State::Edit);
-    EXPECT_EQ(editor->Q_Altera->fieldByName("IRR_HORA").asBytes(), QByteArray("09:30:00"));
+    EXPECT_EQ(altera()->state(), State::Edit);
+    EXPECT_EQ(altera()->fieldByName("IRR_HORA").asBytes(), QByteArray("09:30:00"));
     EXPECT_EQ(stored(2).value(5).toByteArray(), QByteArray("09:00:10"));
     // Once the other attachment lets go, saving again works.
     click(editor->dbSBtnSave);
     EXPECT_EQ(stored(2).value(5).toByteArray(), QByteArray("09:30:00"));
+}
+
+TEST_F(Editor, SavingARowAnotherProgramDeletedIsReportedAndTheChangeStays)
+{
+    openEditor();
+    clickGridRow(2); // code 2
+    click(editor->dbSBtnEdit);
+    typeTime("093000");
+    audio->execute("DELETE FROM TB_IRRADIACAO WHERE IRR_CODIGO = 2"); // another program, committed
+    click(editor->dbSBtnSave);
+    ASSERT_EQ(answers->boxes().size(), 1);
+    EXPECT_EQ(answers->boxes().first().icon, MessageBox::Icon::Error);
+    EXPECT_EQ(answers->texts().first(), fb::ChangeWriter::rowGoneOnModify);
+    EXPECT_EQ(altera()->state(), State::Edit);
+    EXPECT_EQ(altera()->fieldByName("IRR_HORA").asBytes(), QByteArray("09:30:00"));
+    EXPECT_EQ(editor->MeHora->timeText(), QStringLiteral("09:30:00"));
+    // The list still holds the row as read, not the time that was not saved.
+    EXPECT_EQ(altera()->valueAt(2, altera()->fieldIndex("IRR_HORA")).toByteArray(),
+              QByteArray("09:00:10"));
+    EXPECT_TRUE(stored(2).isEmpty());
+    EXPECT_EQ(storedCodes().size(), 8);
+}
+
+TEST_F(Editor, DeletingARowAnotherProgramDeletedIsReported)
+{
+    openEditor();
+    clickGridRow(1); // code 1
+    audio->execute("DELETE FROM TB_IRRADIACAO WHERE IRR_CODIGO = 1");
+    answers->queue(MessageBox::Button::Yes);
+    click(editor->dbSBtnDelete9);
+    ASSERT_EQ(answers->boxes().size(), 2);
+    EXPECT_EQ(answers->boxes().at(1).icon, MessageBox::Icon::Error);
+    EXPECT_EQ(answers->texts().at(1), fb::ChangeWriter::rowGoneOnDelete);
+    EXPECT_EQ(gridColumn(3), (QStringList{"07:30:00", "08:00:10", "09:00:10"}));
+    EXPECT_EQ(altera()->currentRow(), 1);
 }
 
 TEST_F(Editor, AFailingKeyDropsTheNewRow)
@@ -314,12 +353,11 @@ TEST_F(Editor, AFailingKeyDropsTheNewRow)
     click(editor->dbSBtnNew);
     ASSERT_EQ(answers->boxes().size(), 1);
     EXPECT_TRUE(answers->texts().first().contains("GEN_IRRADIACAO")) << answers->texts().first().toStdString();
-    EXPECT_EQ(editor->Q_Altera->state(), State::Browse);
+    EXPECT_EQ(altera()->state(), State::Browse);
     EXPECT_EQ(gridColumn(3).size(), 3);
 }
 
-struct TimeCase {
-    const char* name;
+struct TimeCase : testing_support::NamedCase {
     QList<int> keys; // typed from the first position; Qt::Key_Right skips one
     const char* text;
     bool saved;
@@ -345,14 +383,14 @@ TEST_P(TimeOnSave, OnlyARealTimeOfDayIsSaved)
     if (c.saved) {
         EXPECT_EQ(answers->boxes().size(), before);
         EXPECT_EQ(stored(51).value(5).toByteArray(), QByteArray(c.text));
-        EXPECT_EQ(editor->Q_Altera->state(), State::Browse);
+        EXPECT_EQ(altera()->state(), State::Browse);
     } else {
         ASSERT_EQ(answers->boxes().size(), before + 1);
         EXPECT_EQ(answers->boxes().last().text, invalidTime);
-        EXPECT_EQ(editor->Q_Altera->state(), State::Insert);
+        EXPECT_EQ(altera()->state(), State::Insert);
         EXPECT_TRUE(editor->MeHora->hasFocus());
         EXPECT_TRUE(stored(51).isEmpty());
-        EXPECT_TRUE(editor->Q_Altera->fieldByName("IRR_HORA").isNull()); // nothing filled in
+        EXPECT_TRUE(altera()->fieldByName("IRR_HORA").isNull()); // nothing filled in
     }
 }
 
@@ -367,7 +405,66 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCase{"LastSecond", {Qt::Key_2, Qt::Key_3, Qt::Key_5, Qt::Key_9, Qt::Key_5, Qt::Key_9}, "23:59:59", true},
         TimeCase{"FirstHourPositionBlank", {Qt::Key_Right, Qt::Key_9, Qt::Key_0, Qt::Key_5, Qt::Key_0, Qt::Key_0},
                  " 9:05:00", true}),
-    [](const ::testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
+
+struct DateCase : testing_support::NamedCase {
+    const char* digits; // typed from the first position of the date box
+    const char* shown;
+    QDate saved;        // invalid: refused
+};
+
+const DateCase dateCases[] = {
+    {"DayBeyondFebruary", "31022026", "31/02/2026", QDate()},
+    {"ZeroDayAndMonth", "00002026", "00/00/2026", QDate()},
+    {"TwentyNinthOfFebruaryInACommonYear", "29022025", "29/02/2025", QDate()},
+    {"DayBeyondAThirtyDayMonth", "31042026", "31/04/2026", QDate()},
+    {"MonthThirteen", "01132026", "01/13/2026", QDate()},
+    {"BeforeTheCalendar", "01011899", "01/01/1899", QDate()},
+    {"LeapDay", "29022024", "29/02/2024", QDate(2024, 2, 29)},
+    {"LastDayOfFebruary", "28022026", "28/02/2026", QDate(2026, 2, 28)},
+};
+
+class DateOnSave : public Editor, public ::testing::WithParamInterface<DateCase> {};
+
+TEST_P(DateOnSave, AnImpossibleDateIsRefusedNeverSavedAsAnother)
+{
+    const DateCase& c = GetParam();
+    openEditor();
+    click(editor->dbSBtnNew);
+    typeTime("101010");
+    typeDate(QString::fromLatin1(c.digits));
+    EXPECT_EQ(editor->MeData->text(), QString::fromLatin1(c.shown)); // as typed, never corrected
+    editor->MeHora->setFocus(); // leaving the date box
+    QCoreApplication::processEvents();
+    if (c.saved.isValid()) {
+        EXPECT_TRUE(answers->boxes().isEmpty()) << answers->texts().join('|').toStdString();
+        click(editor->dbSBtnSave);
+        EXPECT_TRUE(answers->boxes().isEmpty()) << answers->texts().join('|').toStdString();
+        EXPECT_EQ(stored(51).value(8).toDateTime(), QDateTime(c.saved, QTime(0, 0)));
+        return;
+    }
+    ASSERT_EQ(answers->boxes().size(), 1);
+    EXPECT_EQ(answers->boxes().first().text, invalidTime);
+    EXPECT_TRUE(editor->MeData->hasFocus());
+    EXPECT_EQ(editor->MeData->text(), QString::fromLatin1(c.shown));
+    click(editor->dbSBtnSave);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(answers->boxes().size(), 2);
+    EXPECT_EQ(answers->boxes().last().text, invalidTime);
+    EXPECT_TRUE(editor->MeData->hasFocus());
+    EXPECT_EQ(altera()->state(), State::Insert);
+    EXPECT_TRUE(altera()->fieldByName("IRR_HORA").isNull()); // nothing filled in
+    EXPECT_TRUE(stored(51).isEmpty());
+    // Esc abandons the typing: the date the box held comes back.
+    QTest::keyClick(editor->MeData, Qt::Key_Escape);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->MeData->text(), QStringLiteral("04/03/2025"));
+    click(editor->dbSBtnSave);
+    EXPECT_EQ(answers->boxes().size(), 2);
+    EXPECT_EQ(stored(51).value(8).toDateTime(), QDateTime(QDate(2025, 3, 4), QTime(0, 0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, DateOnSave, ::testing::ValuesIn(dateCases), testing_support::CaseName());
 
 TEST_F(Editor, LeavingTheTimeBoxHalfTypedIsRefusedAndEscAbandons)
 {

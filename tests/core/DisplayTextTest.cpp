@@ -3,23 +3,18 @@
 #include "core/DisplayText.h"
 #include "core/ShortDateFormat.h"
 
+#include "support/NamedCase.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <gtest/gtest.h>
-#include <ostream>
 
 namespace {
 
-struct DisplayCase {
-    const char* name;
+struct DisplayCase : testing_support::NamedCase {
     QVariant value;
     QString shown;
 };
-
-void PrintTo(const DisplayCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 const DisplayCase displayCases[] = {
     {"Null", QVariant(), ""},
@@ -45,7 +40,7 @@ TEST_P(DisplayTexts, ShowTheValueAsTheStationsRead)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, DisplayTexts, ::testing::ValuesIn(displayCases),
-                         [](const ::testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST(DisplayText, FollowsTheShortDateFormatInForce)
 {
