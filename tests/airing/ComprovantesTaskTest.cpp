@@ -5,6 +5,7 @@
 
 #include "airing/ProofExporter.h"
 #include "airing/ProofFileName.h"
+#include "core/Ansi.h"
 #include "support/ExportReaders.h"
 #include "support/NamedCase.h"
 #include "support/PdfArchivalCheck.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -137,7 +137,7 @@ protected:
         QTimer::singleShot(0, [] {
             QWidget* dialog = QApplication::activeModalWidget();
             if (dialog && dialog->objectName() == QLatin1String("ExportDialog"))
-                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+                dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
         });
         return airing::ProofExporter(*data, nullptr).run(chosen);
     }
@@ -196,7 +196,7 @@ TEST_F(Comprovantes, WritesEachContractsProofAsGerarArquivoDoesWithAnIndex)
         EXPECT_FALSE(text.contains(QStringLiteral("31/08/2026"))) << "airings outside the period left out";
         EXPECT_EQ(PdfProbe(unattended).info(QStringLiteral("Subject")),
                   QStringLiteral("Contrato %1 - %2; período de 01/09/2026 a 30/09/2026")
-                      .arg(QString::fromLatin1(c.contract), QStringDecoder("windows-1252").decode(c.client)));
+                      .arg(QString::fromLatin1(c.contract), core::Ansi::decode(c.client)));
     }
 
     // The index, as LibreOffice reads it with ";" between UTF-8 fields.
@@ -214,7 +214,7 @@ TEST_F(Comprovantes, WritesEachContractsProofAsGerarArquivoDoesWithAnIndex)
     EXPECT_EQ(rows[0], (QStringList{u"Contrato"_qs, u"Cliente"_qs, u"Inserções"_qs, u"Arquivo"_qs}));
     for (qsizetype i = 0; i < contracts.size(); ++i) {
         const Contract& c = contracts[i];
-        EXPECT_EQ(rows[i + 1], (QStringList{QString::fromLatin1(c.contract), QStringDecoder("windows-1252").decode(c.client),
+        EXPECT_EQ(rows[i + 1], (QStringList{QString::fromLatin1(c.contract), core::Ansi::decode(c.client),
                                             QString::number(c.airings), c.file}));
     }
 }
@@ -267,8 +267,9 @@ TEST_F(Comprovantes, AFailedProofIsNamedAndTheCompleteOnesStay)
     QStringList expected = expectedFiles();
     EXPECT_EQ(entries(periodFolder), expected) << "the later proofs written, no temporary file left";
     for (const Contract& c : contracts)
-        if (c.file != blocked)
+        if (c.file != blocked) {
             EXPECT_GE(PdfProbe(folder.file(periodFolder + u'/' + c.file)).pageCount(), 1) << c.file.toStdString();
+        }
     const QString index = QString::fromUtf8(folder.read(periodFolder + QStringLiteral("/indice.csv")));
     EXPECT_EQ(index.count(QStringLiteral("\r\n")), contracts.size()) << "the proofs written, not the failed one";
     EXPECT_FALSE(index.contains(QStringLiteral("2003;")));

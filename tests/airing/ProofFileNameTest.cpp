@@ -35,8 +35,9 @@ TEST_P(ProofFileNames, AreSafeForEveryCommonFileSystem)
     ProofFileName names;
     const QString name = names.take(c.contract, c.client);
     expectSafe(name);
-    if (!c.expected.isEmpty())
+    if (!c.expected.isEmpty()) {
         EXPECT_EQ(name, c.expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -24,7 +24,7 @@ void expectPdfA1b(const QString& path)
     }
 
     const QString meta = QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path}));
-    EXPECT_TRUE(meta.contains(QRegularExpression(QStringLiteral("pdfaid:part(=\"|>)1"))) << meta.toStdString();
+    EXPECT_TRUE(meta.contains(QRegularExpression(QStringLiteral("pdfaid:part(=\"|>)1")))) << meta.toStdString();
     EXPECT_TRUE(meta.contains(QRegularExpression(QStringLiteral("pdfaid:conformance(=\"|>)B"))))
         << meta.toStdString();
     const QString info = QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {path}));
