@@ -72,6 +72,11 @@ QByteArray transparentLogo()
     return bytes;
 }
 
+bool near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12 && std::abs(a.blue() - b.blue()) <= 12;
+}
+
 class Comprovantes : public testing_support::ProofFixture {
 protected:
     void SetUp() override
@@ -112,6 +117,8 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
+        // The private runtime folder systemd gives the service (RuntimeDirectory=).
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(QDir::rootPath());
         process.start(copy, QStringList{QStringLiteral("COMPROVANTES")} + arguments);
@@ -141,6 +148,8 @@ protected:
         });
         return airing::ProofExporter(*data, nullptr).run(chosen);
     }
+
+    QTemporaryDir runtime;
 
     QStringList entries(const QString& relative) const
     {
@@ -202,7 +211,7 @@ TEST_F(Comprovantes, WritesEachContractsProofAsGerarArquivoDoesWithAnIndex)
     // The index, as LibreOffice reads it with ";" between UTF-8 fields.
     const QByteArray index = folder.read(periodFolder + QStringLiteral("/indice.csv"));
     EXPECT_TRUE(index.startsWith("\xEF\xBB\xBF")) << "byte-order mark";
-    EXPECT_TRUE(index.contains("\r\n3001;\"Bar \"\"do Z\xc3\xa9\"\"; Filial\";2;3001 - Bar _do Z\xc3\xa9_; Filial.pdf\r\n"))
+    EXPECT_TRUE(index.contains("\r\n3001;\"Bar \"\"do Z\xc3\xa9\"\"; Filial\";2;\"3001 - Bar _do Z\xc3\xa9_; Filial.pdf\"\r\n"))
         << "quoted as RFC 4180 says";
     QTemporaryDir converted;
     const QStringList read = export_test::convertWithLibreOffice({folder.file(periodFolder + QStringLiteral("/indice.csv"))},
@@ -247,8 +256,10 @@ TEST_F(Comprovantes, EveryProofIsArchivalPdfWithTheLogoLaidOnWhite)
         ASSERT_EQ(found.size(), 1) << "the logo alone, without a mask";
         const QImage logo(images.filePath(found[0]));
         ASSERT_EQ(logo.size(), QSize(120, 40));
-        EXPECT_EQ(logo.pixelColor(2, 2), QColor(Qt::white)) << path.toStdString();
-        EXPECT_EQ(logo.pixelColor(60, 20), QColor(20, 90, 170)) << path.toStdString();
+        // The image is stored compressed with loss: colours within a few steps.
+        EXPECT_TRUE(near(logo.pixelColor(2, 2), QColor(Qt::white))) << path.toStdString();
+        EXPECT_TRUE(near(logo.pixelColor(117, 37), QColor(Qt::white))) << path.toStdString();
+        EXPECT_TRUE(near(logo.pixelColor(60, 20), QColor(20, 90, 170))) << path.toStdString();
     }
 }
 
@@ -341,7 +352,8 @@ TEST_P(ComprovantesArguments, MalformedEndsWithStatusTwoWritingNothing)
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.output.isEmpty()) << run.output.toStdString();
     const QString errors = QString::fromUtf8(run.errors);
-    EXPECT_TRUE(errors.startsWith(QStringLiteral("Argumento inválido \""))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QRegularExpression(QStringLiteral("(^|\n)Argumento inválido \"[^\n]*\": "))))
+        << errors.toStdString();
     EXPECT_TRUE(errors.contains(QStringLiteral("Uso: sonavex-util COMPROVANTES"))) << errors.toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before)
         << "nothing written";

@@ -36,7 +36,8 @@ void expectPdfA1b(const QString& path)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.contains("/OutputIntents")) << "no output intent";
-    EXPECT_TRUE(bytes.contains("/S /GTS_PDFA1")) << "the output intent is not PDF/A's";
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("/S\\s*/GTS_PDFA1")).match(QString::fromLatin1(bytes)).hasMatch())
+        << "the output intent is not PDF/A's";
     EXPECT_FALSE(bytes.contains("/Encrypt"));
 
     QProcess qpdf;
