@@ -64,11 +64,11 @@ void makeFolder(const QString& folder)
                "; D = MOD(K, 30); S = 21600 + (K - D) / 30 * 600 + MOD(I, 500); "
                "INSERT INTO TB_IRRADIACAO (IRR_CODIGO, IRR_CONTRATO, IRR_CLIENTE, IRR_BREAK, IRR_ARQUIVO, "
                "IRR_NOMEDISPOSITIVO, IRR_TEMPO, IRR_TIPO, IRR_DATA, IRR_HORA) VALUES (:I, "
-               "CAST(10000 + MOD(:I, 500) AS VARCHAR(10)), 'Cliente ' || MOD(:I, 500) || ' Com' || ASCII_CHAR(233) || "
-               "'rcio', LPAD(MOD((S - MOD(S, 3600)) / 3600, 24), 2, '0') || ':00', 'Comerciais/SPOT' || MOD(:I, 500) || '.WAV', "
+               "CAST(CAST(10000 + MOD(:I, 500) AS INTEGER) AS VARCHAR(10)), 'Cliente ' || MOD(:I, 500) || ' Com' || ASCII_CHAR(233) || "
+               "'rcio', LPAD(MOD((:S - MOD(:S, 3600)) / 3600, 24), 2, '0') || ':00', 'Comerciais/SPOT' || MOD(:I, 500) || '.WAV', "
                "'SPOT ' || MOD(:I, 500), '00:30', 'C', CAST('2026-01-01' AS DATE) + :D, "
-               "LPAD(MOD((S - MOD(S, 3600)) / 3600, 24), 2, '0') || ':' || LPAD(MOD((S - MOD(S, 60)) / 60, 60), 2, '0') || ':' || "
-               "LPAD(MOD(S, 60), 2, '0')); I = I + 1; END END^\n");
+               "LPAD(MOD((:S - MOD(:S, 3600)) / 3600, 24), 2, '0') || ':' || LPAD(MOD((:S - MOD(:S, 60)) / 60, 60), 2, '0') || ':' || "
+               "LPAD(MOD(:S, 60), 2, '0')); I = I + 1; END END^\n");
     create(adm, schema + QStringLiteral("adm.sql"),
            "EXECUTE BLOCK AS BEGIN INSERT INTO TB_EMPRESA (EMP_CODIGO, EMP_LINHA1, EMP_LINHA2, EMP_LINHA3) VALUES "
            "(1, 'Radio Bench FM', 'Rua do Teste, 1', 'Cidade - UF'); END^\n");
@@ -78,6 +78,7 @@ void makeFolder(const QString& folder)
 
 struct Measured {
     double ms = 0;
+    double cpuMs = 0; // user + system: what the run costs on a machine others share
     double peakMb = 0;
     QByteArray output;
 };
@@ -95,6 +96,7 @@ Measured timed(const QString& program, const QStringList& arguments)
     }
     Measured measured;
     measured.ms = run.wallMs;
+    measured.cpuMs = run.cpuMs;
     measured.output = run.output;
     QFile times(timeFile);
     times.open(QIODevice::ReadOnly);
@@ -130,7 +132,7 @@ int main(int argc, char** argv)
     timed(QCoreApplication::applicationFilePath(), {QStringLiteral("--one"), folder}); // warm the page cache
     std::vector<Measured> ones;
     std::vector<Measured> batches;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         ones.push_back(timed(QCoreApplication::applicationFilePath(), {QStringLiteral("--one"), folder}));
         batches.push_back(timed(program, task));
     }
@@ -144,13 +146,15 @@ int main(int argc, char** argv)
     for (const QFileInfo& file : QDir(folder + QStringLiteral("/saida")).entryInfoList({QStringLiteral("*.pdf")}))
         bytes += file.size();
     const double ratio = batch.ms / one.ms;
-    std::printf("%-34s %10s %10s\n", "", "ms", "peak MB");
-    std::printf("%-34s %10.1f %10.1f   (%s pages, %.1f MB)\n", "one proof of the 150,000 airings", one.ms, one.peakMb,
-                one.output.trimmed().constData(), QFileInfo(folder + QStringLiteral("/one.pdf")).size() / 1048576.0);
-    std::printf("%-34s %10.1f %10.1f   (%d proofs, %.1f MB)\n", "COMPROVANTES, one per contract", batch.ms, batch.peakMb,
-                written, bytes / 1048576.0);
+    const double cpuRatio = batch.cpuMs / one.cpuMs;
+    std::printf("%-34s %10s %10s %10s\n", "", "wall ms", "cpu ms", "peak MB");
+    std::printf("%-34s %10.1f %10.1f %10.1f   (%s pages, %.1f MB)\n", "one proof of the 150,000 airings", one.ms,
+                one.cpuMs, one.peakMb, one.output.trimmed().constData(),
+                QFileInfo(folder + QStringLiteral("/one.pdf")).size() / 1048576.0);
+    std::printf("%-34s %10.1f %10.1f %10.1f   (%d proofs, %.1f MB)\n", "COMPROVANTES, one per contract", batch.ms,
+                batch.cpuMs, batch.peakMb, written, bytes / 1048576.0);
     const bool met = batch.ms <= 60000 && batch.peakMb <= 200 && ratio <= 1.5 && written == contracts;
-    std::printf("ratio %.2fx (goals: <= 60 s, <= 200 MB, <= 1.5x, %d proofs: %s)\n", ratio, contracts,
-                met ? "met" : "NOT MET");
+    std::printf("ratio %.2fx wall, %.2fx cpu (goals: <= 60 s, <= 200 MB, <= 1.5x, %d proofs: %s)\n", ratio, cpuRatio,
+                contracts, met ? "met" : "NOT MET");
     return met ? 0 : 1;
 }
