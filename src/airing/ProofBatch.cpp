@@ -11,6 +11,8 @@
 #include "report/export/PdfDevice.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <exception>
 #include <vector>
@@ -82,6 +84,11 @@ int ProofBatch::run(std::FILE* out, std::FILE* err)
         return 1;
     }
 
+    // The proofs an earlier run of the period wrote: those of contracts that
+    // no longer have airings in it go once this run's index is written.
+    const QString indexPath = folder.filePath(ProofIndex::fileName);
+    QStringList previous = ProofIndex::filesListed(indexPath);
+
     ProofExporter exporter(data_, nullptr);
     const report::PdfDevice pdf;
     ProofFileName names;
@@ -91,6 +98,7 @@ int ProofBatch::run(std::FILE* out, std::FILE* err)
         const QString contractText = core::Ansi::decode(contract.contract);
         const QString clientText = core::Ansi::decode(contract.client);
         const QString fileName = names.take(contract.contract, contract.client);
+        previous.removeAll(fileName);
         try {
             // The window's export matches the client by equality, which a
             // missing name never meets: its proof would show none of the airings.
@@ -115,7 +123,16 @@ int ProofBatch::run(std::FILE* out, std::FILE* err)
     }
 
     try {
-        index.write(folder.filePath(ProofIndex::fileName));
+        index.write(indexPath);
+        for (const QString& stale : previous) {
+            // Only a plain name of this folder, as this program writes them.
+            if (stale.contains(u'/') || stale.contains(u'\\') || !stale.endsWith(QStringLiteral(".pdf")) ||
+                !QFileInfo(folder.filePath(stale)).isFile())
+                continue;
+            if (QFile::remove(folder.filePath(stale)))
+                print(out, QStringLiteral("%1 removido: o contrato não tem mais irradiações no período")
+                               .arg(QDir::toNativeSeparators(folder.filePath(stale))));
+        }
     } catch (const std::exception& error) {
         ++failed;
         print(err, QStringLiteral("Índice: %1").arg(QString::fromUtf8(error.what())));

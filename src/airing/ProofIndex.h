@@ -33,6 +33,10 @@ public:
     // One field as the file holds it.
     static QByteArray field(const QString& value);
 
+    // The file names an index written earlier lists; none when there is no
+    // such file or it cannot be read.
+    static QStringList filesListed(const QString& path);
+
 private:
     std::vector<Entry> entries_;
 };

@@ -296,9 +296,17 @@ TEST_F(Comprovantes, ARunAgainReplacesThePeriodsFiles)
     for (int i = 0; i < 4; ++i)
         addAiring("2001", "A/B", "09:00", "SPOT 2001", QDate(2026, 9, 20), QTime(9, i).toString().toLatin1());
     flush();
+    // A contract whose airings are gone; files of someone else's beside the proofs.
+    audio->execute("DELETE FROM TB_IRRADIACAO WHERE IRR_CONTRATO = '2002'");
+    folder.write(periodFolder + QStringLiteral("/notas.pdf"), "%PDF-1.4 de outra pessoa");
     const auto again = runTask({QStringLiteral("2026-09")});
     ASSERT_EQ(again.exitCode, 0) << again.errors.toStdString();
-    EXPECT_EQ(entries(periodFolder), expectedFiles()) << "the same names, no second copies";
+    QStringList expected = expectedFiles(contracts[2].file);
+    expected << QStringLiteral("notas.pdf");
+    expected.sort();
+    EXPECT_EQ(entries(periodFolder), expected) << "the same names, no second copies; the proof without airings gone";
+    EXPECT_TRUE(QString::fromUtf8(again.output).contains(contracts[2].file + QStringLiteral(" removido")))
+        << again.output.toStdString();
     EXPECT_TRUE(PdfProbe(path).layoutText().contains(QRegularExpression(QStringLiteral("Total de Inserções:\\s+7\\b"))));
     EXPECT_TRUE(folder.read(periodFolder + QStringLiteral("/indice.csv")).contains("\r\n2001;A/B;7;2001 - A_B.pdf\r\n"));
 }
