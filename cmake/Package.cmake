@@ -12,6 +12,12 @@ set(SONAVEX_PROGRAM_FOLDER opt/sonavex-util)
 install(TARGETS sonavex-util RUNTIME DESTINATION ${SONAVEX_PROGRAM_FOLDER})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/Relatorios/ DESTINATION ${SONAVEX_PROGRAM_FOLDER}/Relatorios)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${SONAVEX_PROGRAM_FOLDER})
+# The monthly proofs (COMPROVANTES) as a systemd service and timer. They are
+# installed disabled: the package runs no maintainer script that enables them;
+# "systemctl enable --now sonavex-comprovantes.timer" does.
+install(FILES ${PROJECT_SOURCE_DIR}/package/systemd/sonavex-comprovantes.service
+              ${PROJECT_SOURCE_DIR}/package/systemd/sonavex-comprovantes.timer
+        DESTINATION lib/systemd/system)
 
 # Relative, so that the link also works inside an unpacked package
 # (dpkg-deb -x) and under any installation prefix.

@@ -1,5 +1,6 @@
 #include "airing/ProofReport.h"
 
+#include "airing/ProofSubject.h"
 #include "airing/TDM_Irradiacao.h"
 #include "report/TemplateError.h"
 
@@ -24,11 +25,14 @@ void ProofReport::setPeriod(const QString& startLabel, const QString& endLabel, 
     const QString format = QStringLiteral("dd/MM/yyyy");
     report_.setLabelCaption(startLabel, selection.start.toString(format));
     report_.setLabelCaption(endLabel, selection.end.toString(format));
+    subject_ = ProofSubject::of(selection);
 }
 
 report::Document ProofReport::run()
 {
-    return report_.run();
+    report::Document document = report_.run();
+    document.subject = subject_;
+    return document;
 }
 
 } // namespace airing

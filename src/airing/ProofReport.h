@@ -17,8 +17,9 @@ public:
 
     report::Report& report() { return report_; }
 
-    // Writes the period into the two labels as "dd/MM/yyyy". A layout that
-    // lacks either label is refused: a proof without its period misleads.
+    // Writes the period into the two labels as "dd/MM/yyyy" and notes what
+    // the proof covers as its subject. A layout that lacks either label is
+    // refused: a proof without its period misleads.
     void setPeriod(const QString& startLabel, const QString& endLabel, const ProofSelection& selection);
 
     report::Document run();
@@ -28,6 +29,7 @@ private:
     report::DatasetPipeline irradiacao_;
     report::DatasetPipeline comercial_;
     report::Report report_;
+    QString subject_; // the PDF's subject: what the proof covers
 };
 
 } // namespace airing

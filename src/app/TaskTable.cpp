@@ -1,6 +1,7 @@
 #include "app/TaskTable.h"
 
 #include "airing/AiringTasks.h"
+#include "airing/ComprovantesTask.h"
 #include "app/GuidTask.h"
 #include "housekeeping/HousekeepingTasks.h"
 #include "library/LibraryTasks.h"
@@ -21,6 +22,7 @@ const std::vector<Task>& taskTable()
         {"ATUALIZAAUDIO", housekeeping::runAtualizaAudio},
         {"FECHAADM", housekeeping::runFechaAdm},
         {"GUID", runGuidTask, false},
+        {"COMPROVANTES", airing::runComprovantes},
     };
     return table;
 }

@@ -5,7 +5,7 @@
 
 namespace app {
 
-// The ten task keywords in the order they are tested, each with what its run
+// The task keywords in the order they are tested, each with what its run
 // does. A keyword is matched exactly, letter case included.
 struct Task {
     const char* keyword;

@@ -72,6 +72,7 @@ struct Page {
 
 struct Document {
     QString title;
+    QString subject; // what the document covers; empty: none
     std::vector<Page> pages;
 };
 

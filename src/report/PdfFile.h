@@ -8,8 +8,9 @@ class QIODevice;
 
 namespace report {
 
-// Writes laid-out pages as a PDF document: vector text and lines, images
-// compressed, the document's title and this program as creator and author.
+// Writes laid-out pages as an archival PDF/A-1b document: vector text and
+// lines in embedded fonts, images compressed and opaque, the document's title
+// and subject and this program as creator and author.
 // Files are written through PdfDevice, which stages them whole.
 class PdfFile {
 public:

@@ -14,16 +14,17 @@ using testing_support::TestDatabase;
 
 namespace {
 
-TEST(TaskTable, HoldsTheTenKeywordsInOrder)
+TEST(TaskTable, HoldsTheKeywordsInOrder)
 {
     QStringList keywords;
     for (const app::Task& task : app::taskTable())
         keywords << task.keyword;
     EXPECT_EQ(keywords, (QStringList{"DELETECOMERCIAIS", "MANUTENCAOIRRADIACAO", "BREAKS", "BREAKROTEIROAUTOMATICO",
                                      "GERATXTVINHETAS", "IRRADIACAO", "MOVEROBSOLETOS", "ATUALIZAAUDIO", "FECHAADM",
-                                     "GUID"}));
+                                     "GUID", "COMPROVANTES"}));
     EXPECT_EQ(app::findTask({"x", "GUID"})->keyword, std::string("GUID"));
-    for (const char* other : {"guid", "GUID ", " GUID", "Guid", "", "BREAK"})
+    EXPECT_EQ(app::findTask({"x", "COMPROVANTES"})->keyword, std::string("COMPROVANTES"));
+    for (const char* other : {"guid", "GUID ", " GUID", "Guid", "", "BREAK", "comprovantes", "COMPROVANTE"})
         EXPECT_EQ(app::findTask({"x", other}), nullptr) << other;
     EXPECT_EQ(app::findTask({"x"}), nullptr);
 }

@@ -7,7 +7,8 @@
 #     a package that the Depends field names, and apt can satisfy that field;
 #   - unpacked with dpkg-deb -x: the program folder /opt/sonavex-util/ holds
 #     the executable, Relatorios/ and README.md, nothing lands elsewhere but the
-#     /usr/bin command, and the executable finds only system libraries;
+#     /usr/bin command and the systemd service and timer of COMPROVANTES
+#     (installed disabled), and the executable finds only system libraries;
 #   - the unpacked program, started from its folder and as the command on the
 #     PATH, stores a GUID in an embedded database that the unpacked program
 #     folder's BaseAdm.ini names.
@@ -170,8 +171,30 @@ check "apt can install the package file (apt-get install --simulate)" apt_simula
 
 dpkg-deb -c "$deb" >"$work/contents"
 outside=$(awk '{ print $6 }' "$work/contents" |
-    grep -vxE '\./|\./opt/|\./opt/sonavex-util/.*|\./usr/|\./usr/bin/|\./usr/bin/sonavex-util' || true)
-check "nothing installed outside /opt/sonavex-util/ and /usr/bin/sonavex-util" equals "$outside" ""
+    grep -vxE '\./|\./opt/|\./opt/sonavex-util/.*|\./usr/|\./usr/bin/|\./usr/bin/sonavex-util|\./lib/|\./lib/systemd/|\./lib/systemd/system/|\./lib/systemd/system/sonavex-comprovantes\.(service|timer)' || true)
+check "nothing installed outside /opt/sonavex-util/, /usr/bin/sonavex-util and the two units" equals "$outside" ""
+units=$root/lib/systemd/system
+for unit in sonavex-comprovantes.service sonavex-comprovantes.timer; do
+    check "$unit installed as shipped" cmp -s "$source_dir/package/systemd/$unit" "$units/$unit"
+done
+if command -v systemd-analyze >/dev/null; then
+    # Verified inside a root of their own that holds the unpacked program and
+    # the system's targets, since the program is not installed on this machine.
+    verify_root=$work/verify-root
+    mkdir -p "$verify_root/lib/systemd/system" "$verify_root/opt"
+    cp -a "$program" "$verify_root/opt/"
+    cp -a /lib/systemd/system/*.target "$verify_root/lib/systemd/system/"
+    cp "$units"/sonavex-comprovantes.* "$verify_root/lib/systemd/system/"
+    check "the units pass systemd-analyze verify" systemd-analyze verify --man=no --root="$verify_root" \
+        "$verify_root/lib/systemd/system/sonavex-comprovantes.service" \
+        "$verify_root/lib/systemd/system/sonavex-comprovantes.timer"
+fi
+# Installed disabled: no maintainer script enables (or starts) them.
+maintainer=$(dpkg-deb -e "$deb" "$work/control" && cat "$work/control"/{postinst,preinst,prerm,postrm} 2>/dev/null || true)
+check "no maintainer script enables the units" equals "$(grep -c 'systemctl\|deb-systemd' <<<"$maintainer")" 0
+check "the service runs COMPROVANTES from the program folder" \
+    grep -qx 'ExecStart=/opt/sonavex-util/sonavex-util COMPROVANTES' "$units/sonavex-comprovantes.service"
+check "the timer fires on the first day of the month" grep -qx 'OnCalendar=\*-\*-01 06:00:00' "$units/sonavex-comprovantes.timer"
 not_root_owned=$(awk '$2 != "root/root"' "$work/contents")
 check "every entry owned by root" equals "$not_root_owned" ""
 
