@@ -19,7 +19,7 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // How long the main thread has to come to its event loop before the signal
 // thread ends the run itself, and how long the release may take at most.
 constexpr auto kGrace = std::chrono::milliseconds(1500);
-constexpr auto kReleaseLimit = std::chrono::seconds(10);
+constexpr auto kReleaseLimit = std::chrono::seconds(3);
 
 // Plain data only: the signal thread may still read them while the process
 // runs its exit handlers after a normal end.
@@ -41,6 +41,28 @@ sigset_t terminationSet()
 {
     if (TerminationSignals::Release release = releaseConnections.load())
         release();
+    std::fflush(nullptr);
+    ::_exit(128 + signalNumber);
+}
+
+std::atomic<bool> released{false};
+
+// From the signal thread while the main thread is held in a call: the
+// client library's release waits for that call to leave it, which a call
+// waiting on a silent server never does. The release runs on a thread of its
+// own and is waited for a bounded time; the process ends either way (a
+// transaction of an ended process is rolled back by the engine or server).
+[[noreturn]] void endRunBounded(int signalNumber)
+{
+    if (TerminationSignals::Release release = releaseConnections.load()) {
+        std::thread([release] {
+            release();
+            released.store(true);
+        }).detach();
+        const auto start = std::chrono::steady_clock::now();
+        while (!released.load() && std::chrono::steady_clock::now() - start < kReleaseLimit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     std::fflush(nullptr);
     ::_exit(128 + signalNumber);
 }
@@ -79,7 +101,7 @@ void takeSignals()
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (!ending.exchange(true))
-        endRun(signalNumber);
+        endRunBounded(signalNumber);
     // The main thread is ending the run; a release that hangs, or a second
     // signal, ends it without waiting any longer.
     sigset_t again = set;

@@ -6,10 +6,13 @@
 //
 // Each run is held where it waits by itself, so the signal always finds it
 // running: the search window waiting for its user, the update script's
-// question about a failed statement, the jingle list's error box. The waits
-// below only give up on a run that hangs.
+// question about a failed statement, the jingle list's error box; and one
+// run held in a database call that never returns, where the main thread
+// never comes back to its event loop. The waits below only give up on a run
+// that hangs.
 
 #include "support/NamedCase.h"
+#include "support/SilentServer.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestDatabase.h"
 #include "support/XServer.h"
@@ -27,6 +30,7 @@ namespace {
 
 using testing_support::CaseName;
 using testing_support::NamedCase;
+using testing_support::SilentServer;
 using testing_support::TempProgramFolder;
 using testing_support::TestDatabase;
 using testing_support::XServer;
@@ -55,9 +59,12 @@ public:
         }
     }
 
-    void start(const TempProgramFolder& folder, const QString& task, const QString& display = QString())
+    void start(const TempProgramFolder& folder, const QString& task, const QString& display = QString(),
+               const QList<std::pair<QString, QString>>& variables = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : variables)
+            environment.insert(name, value);
         if (display.isEmpty()) {
             environment.insert("QT_QPA_PLATFORM", "offscreen");
         } else {
@@ -185,6 +192,26 @@ TEST(JingleListSignal, EndsTheRunAndLeavesNoFileBehind)
     after.removeAll(QFileInfo(folder.copyExecutable()).fileName());
     after.removeAll(QStringLiteral("Relatorios"));
     EXPECT_EQ(after, before) << "nothing written in the program folder";
+}
+
+TEST(HangingConnectionSignal, EndsARunHeldInADatabaseCall)
+{
+    // A server that takes the connection and never answers, and a connect
+    // timeout of an hour: GUID waits in the client library's call.
+    SilentServer silent(std::chrono::seconds(300));
+    TempProgramFolder folder;
+    folder.writeIni("BaseAdm.ini", silent.location());
+
+    RunningProgram run;
+    run.start(folder, "GUID", QString(), {{"SONAVEX_CONNECT_TIMEOUT", "3600"}});
+    QElapsedTimer waited;
+    waited.start();
+    while (silent.accepted() == 0 && waited.elapsed() < kHangLimitMs && run.process.state() == QProcess::Running)
+        QThread::msleep(20);
+    ASSERT_EQ(silent.accepted(), 1) << run.process.readAllStandardError().toStdString();
+
+    EXPECT_EQ(run.signalAndWait(SIGTERM), 128 + SIGTERM) << run.errors.toStdString();
+    EXPECT_EQ(silent.hungUp(), 1);
 }
 
 } // namespace
