@@ -1,16 +1,20 @@
 #include "reportui/PreviewDialog.h"
 
 #include "reportui/DocumentPrinter.h"
+#include "reportui/FindBar.h"
 #include "report/PagePainter.h"
 #include "ui/Application.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -33,6 +37,15 @@ public:
 
     int paints() const { return paints_; }
 
+    // Found texts on this page, in millimetres; `current` is the one the
+    // reader is at (an empty box: none on this page).
+    void setHighlights(std::vector<QRectF> found, QRectF current)
+    {
+        found_ = std::move(found);
+        current_ = current;
+        QWidget::update();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -42,12 +55,27 @@ protected:
             ++paints_;
             PagePainter(dotsPerMm_).paint(painter, *page_);
         }
+        auto onScreen = [this](const QRectF& box) {
+            return QRectF(box.topLeft() * dotsPerMm_, box.size() * dotsPerMm_).adjusted(-1, -1, 1, 1);
+        };
+        painter.setPen(Qt::NoPen);
+        for (const QRectF& box : found_) {
+            painter.setBrush(QColor(255, 230, 0, 90));
+            painter.drawRect(onScreen(box));
+        }
+        if (!current_.isEmpty()) {
+            painter.setBrush(QColor(255, 140, 0, 110));
+            painter.setPen(QPen(QColor(230, 90, 0), 2));
+            painter.drawRect(onScreen(current_));
+        }
     }
 
 private:
     const Page* page_ = nullptr;
     double dotsPerMm_ = 1.0;
     int paints_ = 0;
+    std::vector<QRectF> found_;
+    QRectF current_;
 };
 
 PreviewDialog::PreviewDialog(const Document& document, QWidget* parent) : QDialog(parent), document_(document)
@@ -71,6 +99,13 @@ PreviewDialog::PreviewDialog(const Document& document, QWidget* parent) : QDialo
     pageLabel_->setMinimumWidth(120);
     pageLabel_->setAlignment(Qt::AlignCenter);
     bar_->addWidget(pageLabel_);
+    pageBox_ = new QSpinBox(this);
+    pageBox_->setObjectName(QStringLiteral("pageBox"));
+    pageBox_->setToolTip(QStringLiteral("Ir para a página (Ctrl+G)"));
+    pageBox_->setRange(1, std::max(1, pageCount()));
+    pageBox_->setKeyboardTracking(false); // the page turns on Enter, not on each digit
+    pageBox_->setAccelerated(true);
+    bar_->addWidget(pageBox_);
     nextButton_ = addButton(QStringLiteral("nextButton"), QStringLiteral(">"), QStringLiteral("Próxima página"));
     lastButton_ = addButton(QStringLiteral("lastButton"), QStringLiteral(">|"), QStringLiteral("Última página"));
     bar_->addSpacing(12);
@@ -93,12 +128,37 @@ PreviewDialog::PreviewDialog(const Document& document, QWidget* parent) : QDialo
     // again whenever that room changes, from the first show on.
     scroll_->viewport()->installEventFilter(this);
     layout->addWidget(scroll_, 1);
+    findBar_ = new FindBar(this);
+    findBar_->hide();
+    layout->addWidget(findBar_);
 
     connect(firstButton_, &QToolButton::clicked, this, [this] { showPage(0); });
     connect(priorButton_, &QToolButton::clicked, this, [this] { showPage(current_ - 1); });
     connect(nextButton_, &QToolButton::clicked, this, [this] { showPage(current_ + 1); });
     connect(lastButton_, &QToolButton::clicked, this, [this] { showPage(pageCount() - 1); });
     connect(zoomBox_, &QComboBox::currentIndexChanged, this, [this](int index) { setZoom(static_cast<Zoom>(index)); });
+    connect(pageBox_, &QSpinBox::valueChanged, this, [this](int page) { showPage(page - 1); });
+    connect(findBar_, &FindBar::textChanged, this, &PreviewDialog::find);
+    connect(findBar_, &FindBar::next, this, &PreviewDialog::nextHit);
+    connect(findBar_, &FindBar::previous, this, &PreviewDialog::previousHit);
+    connect(findBar_, &FindBar::closed, this, &PreviewDialog::closeFind);
+
+    auto shortcut = [this](const QKeySequence& keys, auto slot) {
+        auto* keysShortcut = new QShortcut(keys, this);
+        keysShortcut->setContext(Qt::WindowShortcut);
+        connect(keysShortcut, &QShortcut::activated, this, slot);
+    };
+    shortcut(QKeySequence::Find, [this] { openFind(); });
+    shortcut(QKeySequence(Qt::Key_F3), [this] { nextHit(); });
+    shortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { previousHit(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
+        pageBox_->setFocus(Qt::ShortcutFocusReason);
+        pageBox_->selectAll();
+    });
+    shortcut(QKeySequence(Qt::Key_PageDown), [this] { showPage(current_ + 1); });
+    shortcut(QKeySequence(Qt::Key_PageUp), [this] { showPage(current_ - 1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { showPage(0); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_End), [this] { showPage(pageCount() - 1); });
 
     resize(900, 1000);
     refresh();
@@ -157,6 +217,21 @@ void PreviewDialog::refresh()
     const Page* page = document_.pages.empty() ? nullptr : &document_.pages[static_cast<size_t>(current_)];
     view_->show(page, dotsPerMm());
     pageLabel_->setText(QStringLiteral("Página %1 de %2").arg(current_ + 1).arg(pageCount()));
+    {
+        const QSignalBlocker quiet(pageBox_);
+        pageBox_->setValue(current_ + 1);
+    }
+    std::vector<QRectF> found;
+    QRectF here;
+    for (size_t i = 0; i < hits_.size(); ++i) {
+        if (hits_[i].page != current_)
+            continue;
+        if (static_cast<int>(i) == hit_)
+            here = hits_[i].box;
+        else
+            found.push_back(hits_[i].box);
+    }
+    view_->setHighlights(std::move(found), here);
     firstButton_->setEnabled(current_ > 0);
     priorButton_->setEnabled(current_ > 0);
     nextButton_->setEnabled(current_ + 1 < pageCount());
@@ -181,6 +256,91 @@ bool PreviewDialog::eventFilter(QObject* watched, QEvent* event)
     if (watched == scroll_->viewport() && event->type() == QEvent::Resize)
         refresh();
     return QDialog::eventFilter(watched, event);
+}
+
+void PreviewDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the find bar first, as in desktop viewers; then the preview.
+    if (event->key() == Qt::Key_Escape && findBar_->isVisible()) {
+        findBar_->hide();
+        closeFind();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void PreviewDialog::openFind()
+{
+    // The pages' texts are folded once, as the bar opens, so that typing
+    // only scans them.
+    if (!search_)
+        search_ = std::make_unique<TextSearch>(document_);
+    findBar_->open();
+    if (!findBar_->text().isEmpty())
+        find(findBar_->text());
+}
+
+void PreviewDialog::closeFind()
+{
+    hits_.clear();
+    hit_ = -1;
+    refresh();
+    scroll_->setFocus(Qt::OtherFocusReason);
+}
+
+void PreviewDialog::find(const QString& text)
+{
+    if (!search_)
+        search_ = std::make_unique<TextSearch>(document_);
+    hits_ = search_->findAll(text);
+    hit_ = -1;
+    if (hits_.empty()) {
+        findBar_->setCount(0, 0);
+        refresh();
+        return;
+    }
+    // The first hit from the page the reader is on.
+    int first = 0;
+    for (size_t i = 0; i < hits_.size(); ++i) {
+        if (hits_[i].page >= current_) {
+            first = static_cast<int>(i);
+            break;
+        }
+    }
+    showHit(first);
+}
+
+void PreviewDialog::nextHit()
+{
+    if (hits_.empty()) {
+        if (!findBar_->isVisible())
+            openFind();
+        return;
+    }
+    showHit((hit_ + 1) % hitCount());
+}
+
+void PreviewDialog::previousHit()
+{
+    if (hits_.empty()) {
+        if (!findBar_->isVisible())
+            openFind();
+        return;
+    }
+    showHit((hit_ - 1 + hitCount()) % hitCount());
+}
+
+void PreviewDialog::showHit(int index)
+{
+    hit_ = index;
+    const TextSearch::Hit& hit = hits_[static_cast<size_t>(index)];
+    findBar_->setCount(index + 1, hitCount());
+    current_ = hit.page;
+    refresh();
+    const double scale = dotsPerMm();
+    scroll_->ensureVisible(static_cast<int>(hit.box.center().x() * scale), static_cast<int>(hit.box.center().y() * scale),
+                           static_cast<int>(hit.box.width() * scale / 2) + 20,
+                           static_cast<int>(hit.box.height() * scale / 2) + 40);
 }
 
 void PreviewDialog::print()
