@@ -1,5 +1,7 @@
 #include "core/TerminationSignals.h"
 
+#include "core/UnfinishedFiles.h"
+
 #include <QMetaObject>
 #include <QObject>
 
@@ -41,6 +43,7 @@ sigset_t terminationSet()
 {
     if (TerminationSignals::Release release = releaseConnections.load())
         release();
+    UnfinishedFiles::removeAll();
     std::fflush(nullptr);
     ::_exit(128 + signalNumber);
 }
@@ -63,6 +66,7 @@ std::atomic<bool> released{false};
         while (!released.load() && std::chrono::steady_clock::now() - start < kReleaseLimit)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    UnfinishedFiles::removeAll();
     std::fflush(nullptr);
     ::_exit(128 + signalNumber);
 }

@@ -6,6 +6,7 @@
 #include "support/ExportReaders.h"
 #include "support/NamedCase.h"
 
+#include "core/UnfinishedFiles.h"
 #include "report/export/ExportError.h"
 #include "report/export/ExportFormats.h"
 #include "report/export/HtmlDevice.h"
@@ -13,6 +14,7 @@
 #include "report/export/LotusDevice.h"
 #include "report/export/PdfDevice.h"
 #include "report/export/RtfDevice.h"
+#include "report/export/StagedFiles.h"
 #include "report/export/XlsDevice.h"
 #include "report/export/XlsxDevice.h"
 
@@ -373,3 +375,27 @@ TEST(LotusWorksheet, AReportLongerThanTheSheetIsRefusedWithItsSize)
 }
 
 } // namespace
+
+// A run ended by a signal removes the files still being written (the
+// termination path calls UnfinishedFiles::removeAll), and only those: the
+// files of an export already given their real names stay.
+TEST(EndedRun, TheTemporariesOfAnExportUnderWayAreRemovedAndFinishedFilesStay)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString finished = folder.filePath(QStringLiteral("pronto.txt"));
+    const QString underWay = folder.filePath(QStringLiteral("parcial.txt"));
+    {
+        report::StagedFiles done;
+        done.open(finished).write("completo");
+        done.commit();
+    }
+    report::StagedFiles pending;
+    pending.open(underWay).write("metade");
+    ASSERT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // the finished file and one temporary
+
+    core::UnfinishedFiles::removeAll();
+
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("pronto.txt")});
+    EXPECT_EQ(readAll(finished), QByteArray("completo"));
+}

@@ -1,5 +1,6 @@
 #include "report/export/StagedFiles.h"
 
+#include "core/UnfinishedFiles.h"
 #include "report/export/ExportError.h"
 
 #include <QDir>
@@ -150,6 +151,7 @@ StagedFiles::Entry& StagedFiles::stage(const QString& target)
     if (!file->openUnbuffered())
         throw ExportError(failure(target, file->errorString()));
     entries_.push_back({file->fileName(), info.absoluteFilePath()});
+    core::UnfinishedFiles::add(file->fileName());
     current_ = std::move(file);
     return entries_.back();
 }
@@ -198,6 +200,7 @@ void StagedFiles::commit()
             removeTemporaries();
             throw ExportError(failure(entry.target, reason));
         }
+        core::UnfinishedFiles::forget(entry.temporary);
     }
     committed_ = true;
 }
@@ -216,8 +219,10 @@ void StagedFiles::removeTemporaries()
         current_->close();
         current_.reset();
     }
-    for (const Entry& entry : entries_)
+    for (const Entry& entry : entries_) {
         QFile::remove(entry.temporary); // already renamed ones are gone: nothing happens
+        core::UnfinishedFiles::forget(entry.temporary);
+    }
 }
 
 } // namespace report
