@@ -2,6 +2,7 @@
 
 #include "airing/ProofSubject.h"
 #include "airing/TDM_Irradiacao.h"
+#include "core/DateFormat.h"
 #include "report/TemplateError.h"
 
 namespace airing {
@@ -12,6 +13,8 @@ ProofReport::ProofReport(TDM_Irradiacao& data)
     report_.addPipeline(QStringLiteral("DBRPEmpresa"), &empresa_);
     report_.addPipeline(QStringLiteral("DBRPIrradiacao"), &irradiacao_);
     report_.addPipeline(QStringLiteral("DBRPNotIrradiacao"), &comercial_);
+    // The station's proofs always print day/month/year.
+    report_.setDateFormat(core::DateFormat::dayMonthYear());
 }
 
 void ProofReport::setPeriod(const QString& startLabel, const QString& endLabel, const ProofSelection& selection)
@@ -21,10 +24,9 @@ void ProofReport::setPeriod(const QString& startLabel, const QString& endLabel, 
             throw report::TemplateError(
                 QStringLiteral("O modelo %1 não tem o rótulo %2, que recebe o período do comprovante.")
                     .arg(report_.layout().fileName, label));
-    // Always day/month/year, whatever date format another window left in force.
-    const QString format = QStringLiteral("dd/MM/yyyy");
-    report_.setLabelCaption(startLabel, selection.start.toString(format));
-    report_.setLabelCaption(endLabel, selection.end.toString(format));
+    const core::DateFormat dates = core::DateFormat::dayMonthYear();
+    report_.setLabelCaption(startLabel, dates.toText(selection.start));
+    report_.setLabelCaption(endLabel, dates.toText(selection.end));
     subject_ = ProofSubject::of(selection);
 }
 

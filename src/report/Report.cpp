@@ -54,7 +54,7 @@ void Report::checkBindings() const
 Document Report::run(const QDateTime& printedAt)
 {
     checkBindings();
-    return ReportLayout(layout_, pipelines_, printedAt).run();
+    return ReportLayout(layout_, pipelines_, printedAt, dates_).run();
 }
 
 } // namespace report

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DateFormat.h"
 #include "report/PipelineSet.h"
 #include "report/ReportTemplate.h"
 
@@ -19,6 +20,8 @@ public:
     void loadFromFile(const QString& path);
     void setLayout(ReportTemplate layout) { layout_ = std::move(layout); }
     const ReportTemplate& layout() const { return layout_; }
+    // How dates without a format of their own are printed (day/month/year unless set).
+    void setDateFormat(core::DateFormat dates) { dates_ = std::move(dates); }
 
     bool hasLabel(const QString& name) const;
     // Raises TemplateError when the layout holds no label of that name.
@@ -33,6 +36,7 @@ public:
 private:
     ReportTemplate layout_;
     PipelineSet pipelines_;
+    core::DateFormat dates_ = core::DateFormat::dayMonthYear();
 };
 
 } // namespace report

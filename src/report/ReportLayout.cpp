@@ -5,8 +5,9 @@
 
 namespace report {
 
-ReportLayout::ReportLayout(const ReportTemplate& layout, const PipelineSet& pipelines, QDateTime printedAt)
-    : layout_(layout), pipelines_(pipelines), printedAt_(std::move(printedAt))
+ReportLayout::ReportLayout(const ReportTemplate& layout, const PipelineSet& pipelines, QDateTime printedAt,
+                           core::DateFormat dates)
+    : layout_(layout), pipelines_(pipelines), printedAt_(std::move(printedAt)), dates_(std::move(dates))
 {
     main_ = pipelines_.find(layout_.pipeline);
     // Main-pipeline fields read by bands printed after the row moved on.
@@ -111,13 +112,13 @@ QString ReportLayout::systemText(const Element& element) const
     case SystemKind::TotalRowCount:
         return {}; // written in the second pass
     case SystemKind::PrintDate:
-        return ValueText::toText(QVariant(printedAt_.date()), format);
+        return ValueText::toText(QVariant(printedAt_.date()), format, dates_);
     case SystemKind::PrintTime:
         return printedAt_.time().toString(format.isEmpty() ? QStringLiteral("HH:mm:ss") : format);
     case SystemKind::PrintDateTime:
         if (!format.isEmpty())
             return printedAt_.toString(format);
-        return ValueText::toText(QVariant(printedAt_.date())) + QLatin1Char(' ') +
+        return ValueText::toText(QVariant(printedAt_.date()), {}, dates_) + QLatin1Char(' ') +
                printedAt_.time().toString(QStringLiteral("HH:mm:ss"));
     case SystemKind::RowCount:
         return QString::number(rows_);
@@ -150,7 +151,7 @@ void ReportLayout::placeElement(const Element& element, QPointF origin)
         break;
     case ElementKind::Field: {
         const QVariant value = fieldValue(element);
-        addText(element, origin, ValueText::toText(value, element.format), ValueText::numberOf(value));
+        addText(element, origin, ValueText::toText(value, element.format, dates_), ValueText::numberOf(value));
         break;
     }
     case ElementKind::SystemValue: {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DateFormat.h"
 #include "report/PipelineSet.h"
 #include "report/ReportTemplate.h"
 #include "report/TextFitter.h"
@@ -14,7 +15,8 @@ namespace report {
 // written into their places in a second pass over the finished pages.
 class ReportLayout {
 public:
-    ReportLayout(const ReportTemplate& layout, const PipelineSet& pipelines, QDateTime printedAt);
+    ReportLayout(const ReportTemplate& layout, const PipelineSet& pipelines, QDateTime printedAt,
+                 core::DateFormat dates);
 
     Document run();
 
@@ -43,6 +45,7 @@ private:
     const ReportTemplate& layout_;
     const PipelineSet& pipelines_;
     QDateTime printedAt_;
+    core::DateFormat dates_;
     Pipeline* main_ = nullptr;
     TextFitter fitter_;
     Document document_;

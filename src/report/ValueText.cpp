@@ -1,16 +1,10 @@
 #include "report/ValueText.h"
 
 #include "core/Ansi.h"
-#include "core/ShortDateFormat.h"
 
 #include <QDateTime>
 
 namespace report {
-
-QString ValueText::toText(const QVariant& value, const QString& format)
-{
-    return toText(value, format, core::ShortDateFormat::current());
-}
 
 QString ValueText::toText(const QVariant& value, const QString& format, const core::DateFormat& dates)
 {

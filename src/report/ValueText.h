@@ -13,8 +13,6 @@ namespace report {
 class ValueText {
 public:
     static QString toText(const QVariant& value, const QString& format, const core::DateFormat& dates);
-    // Dates in the process-wide short date format, for callers not yet handed a format.
-    static QString toText(const QVariant& value, const QString& format = {});
     // The number behind a numeric value (for spreadsheets), else null.
     static QVariant numberOf(const QVariant& value);
 };

@@ -1,3 +1,4 @@
+#include "core/ShortDateFormat.h"
 #include "report/MemoryPipeline.h"
 #include "report/Report.h"
 #include "report/TemplateError.h"
@@ -245,3 +246,31 @@ TEST(Layout, ReadsRowsOnceFrontToBack)
 }
 
 } // namespace
+
+// A report prints its dates in the format it is given, never in whatever
+// short date format a window left in force for its own grids.
+TEST(Layout, DatesPrintInTheReportsFormatWhateverTheWindowsLeftInForce)
+{
+    const QByteArray dateTemplate = R"(<report pipeline="Rows" title="Datas">
+  <page paper="custom" width="100" height="50" marginLeft="5" marginTop="5" marginRight="5" marginBottom="5"/>
+  <detail height="5"><field pipeline="Rows" field="DAY" x="0" y="0" width="40" height="5"/></detail>
+</report>)";
+    const core::DateFormat before = core::ShortDateFormat::current();
+    core::ShortDateFormat::set(core::DateFormat{QStringLiteral("MM/dd/yyyy"), QLatin1Char('-')});
+    MemoryPipeline rows({QStringLiteral("DAY")}, {{QDate(2026, 1, 31)}});
+
+    Report dayFirst;
+    dayFirst.setLayout(parse(dateTemplate));
+    dayFirst.addPipeline(QStringLiteral("Rows"), &rows);
+    const Document byDefault = dayFirst.run();
+
+    Report yearFirst;
+    yearFirst.setLayout(parse(dateTemplate));
+    yearFirst.setDateFormat(core::DateFormat{QStringLiteral("yyyy/MM/dd"), QLatin1Char('.')});
+    yearFirst.addPipeline(QStringLiteral("Rows"), &rows);
+    const Document given = yearFirst.run();
+    core::ShortDateFormat::set(before);
+
+    EXPECT_EQ(textsStarting(byDefault, QStringLiteral("31/01/2026")).size(), 1u);
+    EXPECT_EQ(textsStarting(given, QStringLiteral("2026.01.31")).size(), 1u);
+}
