@@ -37,14 +37,6 @@ quint64 ListReader::request(ListRequest list)
     return number;
 }
 
-void ListReader::cancel()
-{
-    answered_ = requested_;
-    std::unique_lock lock(mutex_);
-    pending_.reset();
-    interrupt(lock);
-}
-
 void ListReader::interrupt(std::unique_lock<std::mutex>&)
 {
     if (!running_ || !attachment_)

@@ -42,8 +42,6 @@ public:
     quint64 request(ListRequest list);
     // Whether a request has not been answered yet.
     bool busy() const { return answered_ < requested_; }
-    // Stops the read under way; nothing of it is handed back.
-    void cancel();
 
 signals:
     void read(quint64 request, std::vector<fb::FieldDef> fields, std::vector<fb::Row> rows);
