@@ -25,7 +25,8 @@
 
 namespace {
 
-// TB_IRRADIACAO with `rows` airings: `contracts` contracts, `devices` device names, 48 blocks.
+// TB_IRRADIACAO with `rows` airings: `contracts` contracts, `devices` device names, 48 blocks;
+// TB_COMERCIAL with 20,000 scheduled commercials.
 void createLog(const QString& path, int rows, int contracts, int devices)
 {
     const QString script = path + ".sql";
@@ -43,7 +44,14 @@ void createLog(const QString& path, int rows, int contracts, int devices)
                      "MOD(:I * 7, " + QByteArray::number(devices) + ") || '.wav', 'Material ' || MOD(:I * 7, " +
                      QByteArray::number(devices) +
                      "), '00:30', 'C', CAST('2026-12-16' AS DATE) - MOD(:I, 90), '10:00:00'); I = I + 1; END "
-                     "END^\nSET TERM ; ^\nCOMMIT;\n");
+                     "END^\n"
+                     // The schedule the not-aired lists read: 20,000 commercials.
+                     "CREATE TABLE TB_COMERCIAL (COM_CODIGO INTEGER NOT NULL PRIMARY KEY, COM_BREAK VARCHAR(5), "
+                     "COM_CONTRATO VARCHAR(10), COM_NOMECLIENTE VARCHAR(100))^\nCOMMIT^\n"
+                     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20000) DO BEGIN INSERT INTO "
+                     "TB_COMERCIAL VALUES (:I, LPAD(MOD(:I, 24), 2, '0') || ':15', 5000 + MOD(:I, 300), "
+                     "'Agendado ' || MOD(:I, 300)); I = I + 1; END END^\n"
+                     "SET TERM ; ^\nCOMMIT;\n");
     bench::isql(script);
 }
 
