@@ -1,8 +1,9 @@
 // The airing proof search window on a million-row airing log against isql-fb
 // running the same statements to the end, on the same embedded database:
-// opening the window (three list queries, first screen of each grid), one
-// keystroke in the search box, a burst of ten keystrokes, and the memory
-// taken by scrolling a 100,000-row list to its end.
+// the window shown and taking input, its three lists read, the longest stall
+// of the event loop while the window opens, searches and switches mode, one
+// keystroke to the first list shown and to the database's list, and the
+// memory taken by scrolling a 100,000-row list to its end.
 
 #include "BenchSupport.h"
 #include "airing/TDM_Irradiacao.h"
@@ -20,10 +21,12 @@
 #include <QGroupBox>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
-// TB_IRRADIACAO with `rows` airings: `contracts` contracts, `devices` device names, 48 blocks.
+// TB_IRRADIACAO with `rows` airings: `contracts` contracts, `devices` device names, 48 blocks;
+// TB_COMERCIAL with 20,000 scheduled commercials.
 void createLog(const QString& path, int rows, int contracts, int devices)
 {
     const QString script = path + ".sql";
@@ -41,24 +44,85 @@ void createLog(const QString& path, int rows, int contracts, int devices)
                      "MOD(:I * 7, " + QByteArray::number(devices) + ") || '.wav', 'Material ' || MOD(:I * 7, " +
                      QByteArray::number(devices) +
                      "), '00:30', 'C', CAST('2026-12-16' AS DATE) - MOD(:I, 90), '10:00:00'); I = I + 1; END "
-                     "END^\nSET TERM ; ^\nCOMMIT;\n");
+                     "END^\n"
+                     // The schedule the not-aired lists read: 20,000 commercials.
+                     "CREATE TABLE TB_COMERCIAL (COM_CODIGO INTEGER NOT NULL PRIMARY KEY, COM_BREAK VARCHAR(5), "
+                     "COM_CONTRATO VARCHAR(10), COM_NOMECLIENTE VARCHAR(100))^\nCOMMIT^\n"
+                     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20000) DO BEGIN INSERT INTO "
+                     "TB_COMERCIAL VALUES (:I, LPAD(MOD(:I, 24), 2, '0') || ':15', 5000 + MOD(:I, 300), "
+                     "'Agendado ' || MOD(:I, 300)); I = I + 1; END END^\n"
+                     "SET TERM ; ^\nCOMMIT;\n");
     bench::isql(script);
 }
+
+// The longest time the event loop went without running a 1 ms timer: what
+// the screen waited for, at worst, to paint or take a key.
+class StallMeter {
+public:
+    StallMeter()
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, since_.nsecsElapsed() / 1e6);
+            since_.restart();
+        });
+    }
+    void start()
+    {
+        longest_ = 0;
+        since_.start();
+        timer_.start();
+    }
+    double stop()
+    {
+        timer_.stop();
+        return std::max(longest_, since_.nsecsElapsed() / 1e6);
+    }
+
+private:
+    QTimer timer_;
+    QElapsedTimer since_;
+    double longest_ = 0;
+};
+
+// Lets the event loop run until the data module reads no list.
+void untilRead(TDM_Irradiacao* module)
+{
+    while (module->isReading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+struct Opening {
+    double shownMs = 0;  // start to the window painted and taking input
+    double listsMs = 0;  // start to the three lists read and painted
+    double stallMs = 0;  // longest stall of the event loop meanwhile
+};
 
 struct Run {
     std::unique_ptr<TDMBanco> banco;
     std::unique_ptr<TDM_Irradiacao> dataModule;
     std::unique_ptr<TFrmIrradicao> window;
 
-    void open()
+    Opening open()
     {
+        Opening times;
+        StallMeter stalls;
+        QElapsedTimer clock;
+        clock.start();
+        stalls.start();
         banco = std::make_unique<TDMBanco>();
         dataModule = std::make_unique<TDM_Irradiacao>();
         window = std::make_unique<TFrmIrradicao>(dataModule.get());
         window->show();
-        window->repaint(); // every grid painted with its first screen
         QCoreApplication::processEvents();
         window->repaint();
+        times.shownMs = clock.nsecsElapsed() / 1e6;
+        untilRead(dataModule.get());
+        window->repaint(); // every grid painted with its first screen
+        times.listsMs = clock.nsecsElapsed() / 1e6;
+        times.stallMs = stalls.stop();
+        return times;
     }
     void close()
     {
@@ -98,6 +162,11 @@ QByteArray isqlSelect(const QString& db, const QStringList& lines, const QByteAr
     return "CONNECT '" + db.toLocal8Bit() + "' USER 'SYSDBA';\n" + text + ";\n";
 }
 
+void limit(const char* what, double ms, double goalMs)
+{
+    std::printf("%-58s ours %9.1f ms   goal <= %.0f ms %s\n", what, ms, goalMs, ms <= goalMs ? "met" : "NOT MET");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -124,72 +193,98 @@ int main(int argc, char** argv)
             lists += q->sql().join('\n').toLatin1() + ";\n";
     }
     bench::writeFile(dir.path() + "/lists.sql", lists);
+    const double openTheirs = bench::bestOf(3, [&] { bench::isql(dir.path() + "/lists.sql", dir.path() + "/o1.txt"); });
+    // isql before the window: while the window is open this process holds the
+    // database file, which another process's embedded engine cannot open.
+    const QByteArray oneKey = "%S%";
+    bench::writeFile(dir.path() + "/one.sql", isqlSelect(db, TDM_Irradiacao::contractSearchSql, oneKey));
+    const double keyTheirs = bench::bestOf(3, [&] { bench::isql(dir.path() + "/one.sql", dir.path() + "/o2.txt"); });
+
     Run warm;
     warm.open();
     warm.close();
-    const double openOurs = bench::bestOf(3, [&] {
+    Opening best{1e300, 1e300, 1e300};
+    for (int i = 0; i < 3; ++i) {
         Run run;
-        run.open();
+        const Opening times = run.open();
+        best.shownMs = std::min(best.shownMs, times.shownMs);
+        best.listsMs = std::min(best.listsMs, times.listsMs);
+        best.stallMs = std::min(best.stallMs, times.stallMs);
         run.close();
-    });
-    const double openTheirs = bench::bestOf(3, [&] { bench::isql(dir.path() + "/lists.sql", dir.path() + "/o1.txt"); });
-    bench::report("open the window (three lists, first screens)", openOurs, openTheirs, 1.1);
+    }
+    limit("window shown, taking input", best.shownMs, 500);
+    bench::report("three lists read and painted (vs their three statements)", best.listsMs, openTheirs, 1.0);
+    limit("longest event-loop stall while opening", best.stallMs, 50);
 
     // --- one keystroke --------------------------------------------------------
-    // isql first: while the window is open this process holds the database
-    // file, which another process's embedded engine cannot open.
-    const QByteArray oneKey = "%S%";
-    bench::writeFile(dir.path() + "/one.sql", isqlSelect(db, TFrmIrradicao::contractSearchSql, oneKey));
-    const double keyTheirs = bench::bestOf(3, [&] { bench::isql(dir.path() + "/one.sql", dir.path() + "/o2.txt"); });
-    const QString burst = QStringLiteral("cliente s\xe3");
-    bench::writeFile(dir.path() + "/burst.sql",
-                     isqlSelect(db, TFrmIrradicao::contractSearchSql, "%CLIENTE S\xc3%"));
-    const double oneQuery = bench::bestOf(3, [&] { bench::isql(dir.path() + "/burst.sql", dir.path() + "/o3.txt"); });
     Run run;
     run.open();
     run.window->cbCliente->click();
     QLineEdit* box = run.window->MEBuscarCliente;
+    ui::DataGridView* contracts = run.window->DBGridClientes;
     box->setFocus();
-    const double keyOurs = bench::bestOf(3, [&] {
-        box->clear();
-        QCoreApplication::processEvents();
-        QElapsedTimer timer;
-        timer.start();
-        key(box, QLatin1Char('s'), false);
-        run.window->DBGridClientes->viewport()->repaint();
-        const double ms = timer.nsecsElapsed() / 1e6;
-        (void)ms;
-    });
-    // bestOf above includes clearing the box (one more query); time the key alone.
-    double keyAlone = 1e300;
+    double firstMs = 1e300, finalMs = 1e300, searchStall = 1e300;
+    int firstRows = 0;
     for (int i = 0; i < 3; ++i) {
         box->clear();
-        QCoreApplication::processEvents();
+        untilRead(run.dataModule.get());
+        StallMeter stalls;
+        stalls.start();
         QElapsedTimer timer;
         timer.start();
         key(box, QLatin1Char('s'), false);
-        run.window->DBGridClientes->viewport()->repaint();
-        keyAlone = std::min(keyAlone, timer.nsecsElapsed() / 1e6);
+        contracts->viewport()->repaint();
+        firstMs = std::min(firstMs, timer.nsecsElapsed() / 1e6);
+        firstRows = contracts->model()->rowCount();
+        untilRead(run.dataModule.get());
+        contracts->viewport()->repaint();
+        finalMs = std::min(finalMs, timer.nsecsElapsed() / 1e6);
+        searchStall = std::min(searchStall, stalls.stop());
     }
-    (void)keyOurs;
-    bench::report("one keystroke to the repainted grid", keyAlone, keyTheirs, 1.1);
+    std::printf("first list %d rows, final list %d rows\n", firstRows, contracts->model()->rowCount());
+    limit("one keystroke to the first list shown", firstMs, 50);
+    bench::report("one keystroke to the database's list (goal vs isql)", finalMs, keyTheirs, 0.6);
+    limit("longest event-loop stall during a search", searchStall, 50);
 
     // --- a burst of ten keys --------------------------------------------------
+    const QString burst = QStringLiteral("cliente s\xe3");
     double burstMs = 1e300;
     for (int i = 0; i < 3; ++i) {
         box->clear();
-        QCoreApplication::processEvents();
+        untilRead(run.dataModule.get());
         QElapsedTimer timer;
         timer.start();
         for (QChar letter : burst.left(10))
             key(box, letter, true);
         QCoreApplication::processEvents();
-        run.window->DBGridClientes->viewport()->repaint();
+        untilRead(run.dataModule.get());
+        contracts->viewport()->repaint();
         burstMs = std::min(burstMs, timer.nsecsElapsed() / 1e6);
     }
-    std::printf("burst ends on \"%s\", %d rows shown\n", qPrintable(box->text()),
-                run.window->DBGridClientes->model()->rowCount());
-    bench::report("ten waiting keys to the final list (goal vs one query)", burstMs, oneQuery, 2.0);
+    std::printf("burst ends on \"%s\", %d rows shown\n", qPrintable(box->text()), contracts->model()->rowCount());
+    bench::report("ten waiting keys to the final list (vs one statement)", burstMs, keyTheirs, 2.0);
+
+    // --- a mode switch --------------------------------------------------------
+    double switchStall = 1e300, switchMs = 1e300;
+    for (int i = 0; i < 3; ++i) {
+        for (QRadioButton* mode : {run.window->RBNotIrradiados, run.window->rbIrradiados}) {
+            StallMeter stalls;
+            stalls.start();
+            QElapsedTimer timer;
+            timer.start();
+            mode->click();
+            untilRead(run.dataModule.get());
+            contracts->viewport()->repaint();
+            if (mode == run.window->rbIrradiados) {
+                switchMs = std::min(switchMs, timer.nsecsElapsed() / 1e6);
+                switchStall = std::min(switchStall, stalls.stop());
+            } else {
+                stalls.stop();
+            }
+        }
+    }
+    std::printf("switch to aired mode, lists read: %.1f ms\n", switchMs);
+    limit("longest event-loop stall during a mode switch", switchStall, 50);
     run.close();
 
     // --- memory of a 100,000-row list scrolled to its end ------------------------

@@ -10,11 +10,13 @@
 #include "db/ProgramFolder.h"
 #include "fb/DataSource.h"
 #include "fb/Dataset.h"
+#include "fb/Error.h"
 #include "ui/Application.h"
 #include "ui/DataGridView.h"
 #include "ui/DataLookupList.h"
 #include "ui/DatePicker.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -24,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
@@ -78,20 +81,6 @@ auto guarded(Handler handler)
 
 } // namespace
 
-const QStringList TFrmIrradicao::contractSearchSql = {
-    "Select IRR_CONTRATO, IRR_CLIENTE FROM TB_IRRADIACAO",
-    "WHERE IRR_CONTRATO <> '0' AND IRR_CONTRATO <> ''",
-    "AND UPPER(CAST(IRR_CLIENTE AS VARCHAR(32765) CHARACTER SET WIN1252)) LIKE :PADRAO",
-    "GROUP BY IRR_CONTRATO, IRR_CLIENTE",
-    "ORDER BY IRR_CLIENTE"};
-
-const QStringList TFrmIrradicao::deviceSearchSql = {
-    "Select IRR_NOMEDISPOSITIVO FROM TB_IRRADIACAO",
-    "WHERE IRR_CONTRATO <> '0' AND IRR_CONTRATO <> ''",
-    "AND UPPER(CAST(IRR_NOMEDISPOSITIVO AS VARCHAR(32765) CHARACTER SET WIN1252)) LIKE :PADRAO",
-    "GROUP BY IRR_NOMEDISPOSITIVO",
-    "ORDER BY IRR_NOMEDISPOSITIVO"};
-
 TFrmIrradicao::TFrmIrradicao(TDM_Irradiacao* dataModule, QWidget* parent)
     : ui::TaskWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -117,6 +106,17 @@ TFrmIrradicao::TFrmIrradicao(TDM_Irradiacao* dataModule, QWidget* parent)
     connect(SpeedButton3, &QToolButton::clicked, this, guarded([this] { SpeedButton3Click(); }));
     connect(sbImprimir, &QToolButton::clicked, this, guarded([this] { sbImprimirClick(); }));
     connect(SBArquivo, &QToolButton::clicked, this, guarded([this] { SBArquivoClick(); }));
+
+    connect(dataModule_, &TDM_Irradiacao::readingChanged, this, [this] { listsChanged(); });
+    connect(dataModule_, &TDM_Irradiacao::listFailed, this, [this](fb::Dataset* list, const QString& message) {
+        // One message for the lists one handler reads, as when the handler
+        // stops at its first failing list.
+        const int batch = batchOf_.value(list, -1);
+        if (batch == failedBatch_)
+            return;
+        failedBatch_ = batch;
+        ui::Application::showException(std::make_exception_ptr(fb::Error(message)));
+    });
 }
 
 TFrmIrradicao::~TFrmIrradicao() = default;
@@ -269,8 +269,19 @@ void TFrmIrradicao::buildControls()
     lists->addWidget(PDispositivo, 0, 0);
     lists->addWidget(PContrato, 0, 0);
     PContrato->raise();
+    // While covered the device-name grid takes no focus and no keys.
+    PDispositivo->setEnabled(false);
     clientLayout->addLayout(lists, 1);
     page->addWidget(gbCliente, 1);
+
+    // A thin moving line while a list shown is being read.
+    readingLine_ = new QProgressBar(panel);
+    readingLine_->setObjectName(QStringLiteral("readingLine"));
+    readingLine_->setRange(0, 0);
+    readingLine_->setTextVisible(false);
+    readingLine_->setFixedHeight(4);
+    readingLine_->setVisible(false);
+    page->addWidget(readingLine_);
 
     // The buttons.
     sbImprimir = pictureButton(panel, "sbImprimir", QStringLiteral("Visualizar"), QStyle::SP_FileDialogContentsView);
@@ -301,9 +312,11 @@ void TFrmIrradicao::FormShow()
     core::ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"), QLatin1Char('/'));
     MeDataInicial->setDate(core::Clock::today());
     MeDataFinal->setDate(core::Clock::today());
+    // The three lists are read side by side, off the screen's thread.
+    ++batch_;
     for (fb::Dataset* list : {dataModule_->Q_Clientes, dataModule_->Q_Dispositivo, dataModule_->Q_Break}) {
         list->close();
-        list->open();
+        read(list);
     }
 }
 
@@ -313,8 +326,10 @@ void TFrmIrradicao::RBNotIrradiadosClick()
     dataModule_->Q_ComBreak->close();
     DBGridClientes->setDataSource(dataModule_->DS_ComClientes);
     LBBreak->setListSource(dataModule_->DS_ComBreak, QStringLiteral("IRR_BREAK"));
-    dataModule_->Q_ComBreak->open();
-    dataModule_->Q_ComClientes->open();
+    ++batch_;
+    read(dataModule_->Q_ComBreak);
+    read(dataModule_->Q_ComClientes);
+    listsChanged();
 }
 
 void TFrmIrradicao::rbIrradiadosClick()
@@ -323,8 +338,10 @@ void TFrmIrradicao::rbIrradiadosClick()
     dataModule_->Q_Break->close();
     DBGridClientes->setDataSource(dataModule_->DS_Clientes);
     LBBreak->setListSource(dataModule_->DS_Break, QStringLiteral("IRR_BREAK"));
-    dataModule_->Q_Break->open();
-    dataModule_->Q_Clientes->open();
+    ++batch_;
+    read(dataModule_->Q_Break);
+    read(dataModule_->Q_Clientes);
+    listsChanged();
 }
 
 void TFrmIrradicao::cbBlocoClick()
@@ -347,37 +364,22 @@ void TFrmIrradicao::RGLocalizarClick()
 {
     const bool byContract = localizarIndex() == 0;
     PContrato->setVisible(byContract);
+    PDispositivo->setEnabled(!byContract);
     BEditar->setEnabled(!byContract);
 }
 
 void TFrmIrradicao::MEBuscarClienteChange()
 {
-    searchWanted_ = true;
-    if (searching_)
-        return; // the search under way takes the newest text when it is done
-    searching_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{searching_};
-    while (searchWanted_) {
-        searchWanted_ = false;
-        // Keystrokes already waiting come first: a text about to be replaced is not searched.
-        QCoreApplication::processEvents();
-        if (searchWanted_)
-            continue;
-        search(MEBuscarCliente->text());
-    }
+    // A newer text's search stops the one it supersedes.
+    batchOf_.insert(localizarIndex() == 0 ? dataModule_->Q_Clientes : dataModule_->Q_Dispositivo, ++batch_);
+    dataModule_->search(localizarIndex() == 0 ? TDM_Irradiacao::FindBy::Contract : TDM_Irradiacao::FindBy::Device,
+                        MEBuscarCliente->text());
 }
 
-void TFrmIrradicao::search(const QString& text)
+void TFrmIrradicao::read(fb::Dataset* list)
 {
-    const QByteArray pattern = '%' + core::Ansi::encode(text) + '%';
-    fb::Dataset* list = localizarIndex() == 0 ? dataModule_->Q_Clientes : dataModule_->Q_Dispositivo;
-    list->close();
-    list->setSql(localizarIndex() == 0 ? contractSearchSql : deviceSearchSql);
-    list->setParam(QStringLiteral("PADRAO"), pattern);
-    list->open();
+    batchOf_.insert(list, batch_);
+    dataModule_->readList(list);
 }
 
 void TFrmIrradicao::drawBlackCell(QStyleOptionViewItem& option, const std::function<void()>& drawDefault)
@@ -401,10 +403,12 @@ void TFrmIrradicao::DBGridDispositivoDrawColumnCell(QPainter*, QStyleOptionViewI
 
 void TFrmIrradicao::BEditarClick()
 {
-    dataModule_->openDeviceContracts(currentBytes(dataModule_->Q_Dispositivo, "IRR_NOMEDISPOSITIVO"));
-    auto* editor = new TFrmEditaIrradiacao(dataModule_, this);
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    editor->exec();
+    afterRead({dataModule_->Q_Dispositivo, dataModule_->Q_Break}, [this] {
+        dataModule_->openDeviceContracts(currentBytes(dataModule_->Q_Dispositivo, "IRR_NOMEDISPOSITIVO"));
+        auto* editor = new TFrmEditaIrradiacao(dataModule_, this);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        editor->exec();
+    });
 }
 
 void TFrmIrradicao::SpeedButton3Click()
@@ -414,12 +418,68 @@ void TFrmIrradicao::SpeedButton3Click()
 
 void TFrmIrradicao::sbImprimirClick()
 {
-    airing::ProofPrinter(*dataModule_, db::ProgramFolder::path(), this).run(selection());
+    afterRead(selectionLists(), [this] { airing::ProofPrinter(*dataModule_, db::ProgramFolder::path(), this).run(selection()); });
 }
 
 void TFrmIrradicao::SBArquivoClick()
 {
-    airing::ProofExporter(*dataModule_, this).run(selection());
+    afterRead(selectionLists(), [this] { airing::ProofExporter(*dataModule_, this).run(selection()); });
+}
+
+QList<fb::Dataset*> TFrmIrradicao::selectionLists() const
+{
+    const bool aired = rbIrradiados->isChecked();
+    return {aired ? dataModule_->Q_Break : dataModule_->Q_ComBreak,
+            aired ? dataModule_->Q_Clientes : dataModule_->Q_ComClientes, dataModule_->Q_Dispositivo};
+}
+
+bool TFrmIrradicao::reading(const QList<fb::Dataset*>& lists) const
+{
+    for (const fb::Dataset* list : lists)
+        if (dataModule_->isReading(list))
+            return true;
+    return false;
+}
+
+void TFrmIrradicao::afterRead(const QList<fb::Dataset*>& lists, std::function<void()> action)
+{
+    if (!reading(lists)) {
+        action();
+        return;
+    }
+    // The action waits for the rows the lists are being read for, not the
+    // rows they showed before; the newest action pressed is the one done.
+    if (!waitingAction_)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    waitingLists_ = lists;
+    waitingAction_ = std::move(action);
+}
+
+void TFrmIrradicao::listsChanged()
+{
+    for (ui::DataGridView* grid : {DBGridClientes, DBGridDispositivo}) {
+        fb::DataSource* source = grid->dataSource();
+        const bool busy = source && dataModule_->isReading(source->dataset());
+        if (busy)
+            grid->viewport()->setCursor(Qt::BusyCursor);
+        else
+            grid->viewport()->unsetCursor();
+    }
+    fb::DataSource* blocks = LBBreak->listSource();
+    const bool blocksBusy = blocks && dataModule_->isReading(blocks->dataset());
+    if (blocksBusy)
+        LBBreak->viewport()->setCursor(Qt::BusyCursor);
+    else
+        LBBreak->viewport()->unsetCursor();
+    readingLine_->setVisible(reading(selectionLists()));
+
+    if (waitingAction_ && !reading(waitingLists_)) {
+        std::function<void()> action = std::move(waitingAction_);
+        waitingAction_ = nullptr;
+        waitingLists_.clear();
+        QApplication::restoreOverrideCursor();
+        ui::Application::guard(action);
+    }
 }
 
 QByteArray TFrmIrradicao::currentBytes(fb::Dataset* dataset, const char* field)

@@ -4,6 +4,8 @@
 #include "ui/TaskWindow.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QStyleOptionViewItem>
 #include <functional>
 
@@ -12,6 +14,7 @@ class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLineEdit;
+class QProgressBar;
 class QRadioButton;
 class QToolButton;
 class TDM_Irradiacao;
@@ -80,23 +83,32 @@ public:
     QToolButton* SBArquivo;
     QToolButton* SpeedButton3;
 
-    // Statement lines of the searches; the pattern is the parameter PADRAO.
-    static const QStringList contractSearchSql;
-    static const QStringList deviceSearchSql;
-
 protected:
     void onShow() override;
 
 private:
     void buildControls();
     static void drawBlackCell(QStyleOptionViewItem& option, const std::function<void()>& drawDefault);
-    void search(const QString& text);
     static QByteArray currentBytes(fb::Dataset* dataset, const char* field);
+    // The lists a proof's selection reads in the present mode.
+    QList<fb::Dataset*> selectionLists() const;
+    bool reading(const QList<fb::Dataset*>& lists) const;
+    // Runs the action now, or once the lists it reads hold the rows being read.
+    void afterRead(const QList<fb::Dataset*>& lists, std::function<void()> action);
+    // A list started or ended being read: busy cursors, the reading line and
+    // an action waiting for it.
+    void listsChanged();
+    // Reads a list for the handler running.
+    void read(fb::Dataset* list);
 
     TDM_Irradiacao* dataModule_;
     QButtonGroup* localizar_;
-    // The search runs for the newest text only: keystrokes already waiting
-    // when a search is due replace its text before it runs.
-    bool searching_ = false;
-    bool searchWanted_ = false;
+    QProgressBar* readingLine_;
+    QList<fb::Dataset*> waitingLists_;
+    std::function<void()> waitingAction_;
+    // Which handler's run asked for each list's read, and the last run whose
+    // failure was shown.
+    QHash<fb::Dataset*, int> batchOf_;
+    int batch_ = 0;
+    int failedBatch_ = -1;
 };

@@ -26,6 +26,8 @@ public:
     void setPassword(const QByteArray& password) { params_.password = password; }
     void setDialect(int dialect) { params_.dialect = dialect; }
     int dialect() const { return params_.dialect; }
+    // User, password and dialect, for a second attachment to the same database.
+    const ConnectParams& connectParams() const { return params_; }
 
     void setDefaultTransaction(Transaction* transaction) { defaultTransaction_ = transaction; }
     Transaction* defaultTransaction() const { return defaultTransaction_; }

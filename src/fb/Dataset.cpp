@@ -115,6 +115,24 @@ void Dataset::open()
     emit afterScroll();
 }
 
+void Dataset::openRead(std::vector<FieldDef> fields, const std::vector<Row>& rows)
+{
+    close();
+    reader_.adopt(std::move(fields));
+    rows_.reset(false);
+    writer_.discard();
+    buffer_.clear();
+    for (const Row& row : rows)
+        rows_.insert(rows_.count(), row);
+    rows_.first();
+    announced_ = rows_.count();
+    setState(State::Browse);
+    emit opened();
+    emit afterOpen();
+    emit currentRowChanged(currentRow());
+    emit afterScroll();
+}
+
 void Dataset::close()
 {
     if (!isOpen())

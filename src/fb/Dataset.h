@@ -71,6 +71,10 @@ public:
     void setMasterSource(DataSource* master) { master_.setSource(master); }
 
     void open();
+    // Opens on rows already read to their end elsewhere (another attachment,
+    // another thread), with their fields: what open() gives, with nothing
+    // left to fetch. An open dataset closes first.
+    void openRead(std::vector<FieldDef> fields, const std::vector<Row>& rows);
     void close();
     void refresh(); // close and open again
     bool isOpen() const { return state_ != State::Inactive; }

@@ -45,6 +45,13 @@ void ResultReader::prepare(Database* database, Firebird::ITransaction* transacti
         message.assign(select_.output().bufferLength(), 0);
 }
 
+void ResultReader::adopt(std::vector<FieldDef> fields)
+{
+    close();
+    fields_ = std::move(fields);
+    columnOf_.clear();
+}
+
 void ResultReader::open(Firebird::ITransaction* transaction, const ParamValues& params)
 {
     close();

@@ -23,6 +23,8 @@ public:
     void prepare(Database* database, Firebird::ITransaction* transaction, const QByteArray& text,
                  const std::vector<FieldDef>& declared, const QString& owner);
     const std::vector<FieldDef>& fields() const { return fields_; }
+    // Takes the fields of rows read elsewhere: no cursor, nothing to read on.
+    void adopt(std::vector<FieldDef> fields);
 
     void open(Firebird::ITransaction* transaction, const ParamValues& params);
     bool isOpen() const { return bool(cursor_); }

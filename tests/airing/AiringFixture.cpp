@@ -5,12 +5,17 @@
 #include "core/Ansi.h"
 #include "core/Clock.h"
 #include "db/TDMBanco.h"
+#include "fb/Database.h"
+#include "fb/Transaction.h"
 #include "ui/DataGridView.h"
 #include "ui/DataLookupList.h"
 #include "ui/LookupListModel.h"
 #include "ui/MessageList.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <chrono>
 
 namespace airing_testing {
 
@@ -28,6 +33,18 @@ QByteArray literal(const char* utf8)
     QByteArray bytes = ansi(utf8);
     bytes.replace('\'', "''");
     return "'" + bytes + "'";
+}
+
+// Commits the row that lets held lists go on, on a connection of its own.
+void openGate(const QByteArray& location)
+{
+    fb::Database database;
+    fb::Transaction transaction;
+    transaction.setDatabase(&database);
+    database.setLocation(location);
+    database.executeImmediate(transaction.handle(), "UPDATE LIST_GATE SET GATE_OPEN = 1");
+    transaction.commit();
+    database.close();
 }
 
 } // namespace
@@ -80,11 +97,64 @@ void AiringFixture::SetUp()
 void AiringFixture::TearDown()
 {
     endRun();
+    if (safetyOpener_.joinable()) {
+        *released_ = true;
+        safetyOpener_.join();
+    }
     core::Clock::reset();
     TaskFixture::TearDown();
 }
 
 void AiringFixture::openWindow()
+{
+    showWindow();
+    waitForLists();
+}
+
+void AiringFixture::waitForLists() const
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (dataModule && dataModule->isReading() && waited.elapsed() < 120000)
+        QTest::qWait(2);
+}
+
+void AiringFixture::holdLists(int safetyMs)
+{
+    makeListsWait();
+    released_ = std::make_shared<std::atomic<bool>>(false);
+    safetyOpener_ = std::thread([released = released_, safetyMs, path = audio->path()] {
+        QElapsedTimer waited;
+        waited.start();
+        while (!*released && waited.elapsed() < safetyMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (!*released)
+            openGate(path.toLocal8Bit());
+    });
+}
+
+void AiringFixture::makeListsWait() const
+{
+    audio->execute("CREATE TABLE LIST_GATE (GATE_OPEN INTEGER)");
+    audio->execute("INSERT INTO LIST_GATE VALUES (0)");
+    audio->execute("CREATE FUNCTION HELD_TEXT (V VARCHAR(45)) RETURNS VARCHAR(45) AS BEGIN "
+                   "WHILE (NOT EXISTS (SELECT 1 FROM LIST_GATE WHERE GATE_OPEN = 1)) DO BEGIN END "
+                   "RETURN V; END");
+    for (const char* column : {"IRR_CLIENTE", "IRR_NOMEDISPOSITIVO"}) {
+        audio->execute(QByteArray("ALTER TABLE TB_IRRADIACAO ALTER COLUMN ") + column + " TO " + column + "_GRAVADO");
+        audio->execute(QByteArray("ALTER TABLE TB_IRRADIACAO ADD ") + column + " COMPUTED BY (HELD_TEXT(" + column +
+                       "_GRAVADO))");
+    }
+}
+
+void AiringFixture::releaseLists() const
+{
+    if (released_)
+        *released_ = true;
+    openGate(audio->location());
+}
+
+void AiringFixture::showWindow()
 {
     banco = std::make_unique<TDMBanco>();
     ui::MessageList::showMessages(banco->connectionFailures()); // as the task does

@@ -1,25 +1,38 @@
 #include "AiringFixture.h"
+#include "support/IsqlParity.h"
+#include "support/NamedCase.h"
+#include "support/XServer.h"
 
 #include "airing/TDM_Irradiacao.h"
 #include "airing/TFrmIrradicao.h"
 #include "db/TDMBanco.h"
+#include "core/Ansi.h"
 #include "core/ShortDateFormat.h"
 #include "fb/Dataset.h"
 #include "ui/DataGridView.h"
 #include "ui/DataLookupList.h"
 #include "ui/DatePicker.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QDialog>
+#include <QProcess>
+#include <QProgressBar>
+#include <QSignalSpy>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
 
 using airing_testing::AiringFixture;
+using testing_support::CaseName;
+using testing_support::NamedCase;
 
 const QStringList allClients = {"C:\\DISCOS", "D'ÁVILA 50% OFF", "Farmácia São João", "Padaria Pão Dourado",
                                 "Padaria Pão Dourado Ltda"};
@@ -27,7 +40,7 @@ const QStringList allDevices = {"A\\B DISCOS",        "CHAMADA FIM DE ANO", "FAR
                                 "PREFEITURA VACINA", "PROMO 50% D'AVILA",  "SEM CONTRATO"};
 const QStringList allBlocks = {"07:30", "08:00", "09:00", "10:00", "11:00", "12:00"};
 
-void click(QAbstractButton* button)
+void clickIndicator(QAbstractButton* button)
 {
     // Near the left edge: on the indicator of a check box or radio button.
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
@@ -40,9 +53,28 @@ QRadioButton* item(TFrmIrradicao* window, int index)
 
 class SearchWindow : public AiringFixture {
 protected:
-    QStringList clients() const { return column(window->DBGridClientes, 1); }
-    QStringList contracts() const { return column(window->DBGridClientes, 0); }
-    QStringList devices() const { return column(window->DBGridDispositivo, 0); }
+    // The lists once read: what a user sees when the reading line is gone.
+    QStringList clients() const
+    {
+        waitForLists();
+        return column(window->DBGridClientes, 1);
+    }
+    QStringList contracts() const
+    {
+        waitForLists();
+        return column(window->DBGridClientes, 0);
+    }
+    QStringList devices() const
+    {
+        waitForLists();
+        return column(window->DBGridDispositivo, 0);
+    }
+    // A click, and the lists it reads are read.
+    void click(QAbstractButton* button) const
+    {
+        clickIndicator(button);
+        waitForLists();
+    }
     void tickCliente() { click(window->cbCliente); }
     void chooseMaterial() { click(item(window.get(), 1)); }
     void chooseContrato() { click(item(window.get(), 0)); }
@@ -270,8 +302,7 @@ TEST_F(SearchWindow, SelectionReadsTheNotAiredListsInThatMode)
 
 // --- the search box --------------------------------------------------------
 
-struct SearchCase {
-    const char* name;
+struct SearchCase : NamedCase {
     int findBy; // 0 Contrato, 1 Material
     const char* typed;
     const char* shown; // the box after typing (upper case)
@@ -293,7 +324,7 @@ TEST_P(SearchText, ListsWhatMatches)
     EXPECT_TRUE(answers->boxes().isEmpty()) << answers->texts().join('|').toStdString();
     // The pattern is a parameter: the statement never holds the text.
     fb::Dataset* list = c.findBy == 0 ? dataModule->Q_Clientes : dataModule->Q_Dispositivo;
-    EXPECT_EQ(list->sql(), c.findBy == 0 ? TFrmIrradicao::contractSearchSql : TFrmIrradicao::deviceSearchSql);
+    EXPECT_EQ(list->sql(), c.findBy == 0 ? TDM_Irradiacao::contractSearchSql : TDM_Irradiacao::deviceSearchSql);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -309,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"DeviceName", 1, "dourado", "DOURADO", {"PAO DOURADO 30S"}},
         SearchCase{"DeviceNameWithQuote", 1, "'", "'", {"PROMO 50% D'AVILA"}},
         SearchCase{"DeviceNameWildcard", 1, "1_S", "1_S", {"FARMÁCIA 15S"}}),
-    [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(SearchWindow, ClearingTheTextListsAllContractsAgain)
 {
@@ -341,7 +372,7 @@ TEST_F(SearchWindow, ContractSearchInNotAiredModeShowsOnSwitchingBack)
     EXPECT_EQ(clients(), (QStringList{"Loja Agendada", "Ótica Visão"}));
     click(window->rbIrradiados);
     EXPECT_EQ(clients(), (QStringList{"Padaria Pão Dourado", "Padaria Pão Dourado Ltda"}));
-    EXPECT_EQ(dataModule->Q_Clientes->sql(), TFrmIrradicao::contractSearchSql);
+    EXPECT_EQ(dataModule->Q_Clientes->sql(), TDM_Irradiacao::contractSearchSql);
     // And once more through a round trip of both switches.
     click(window->RBNotIrradiados);
     click(window->rbIrradiados);
@@ -379,8 +410,10 @@ TEST_F(SearchWindow, ABurstOfWaitingKeystrokesEndsOnTheFinalText)
     openWindow();
     tickCliente();
     window->MEBuscarCliente->setFocus();
-    int opened = 0;
-    QObject::connect(dataModule->Q_Clientes, &fb::Dataset::afterOpen, [&] { ++opened; });
+    int answered = 0; // database answers handed to the contract list
+    QObject::connect(dataModule.get(), &TDM_Irradiacao::listRead, [&](fb::Dataset* list) {
+        answered += list == dataModule->Q_Clientes;
+    });
     // Keys waiting in the queue, as when typed faster than the queries run.
     for (QChar letter : QStringLiteral("farmácia")) {
         QCoreApplication::postEvent(window->MEBuscarCliente,
@@ -391,15 +424,16 @@ TEST_F(SearchWindow, ABurstOfWaitingKeystrokesEndsOnTheFinalText)
     QCoreApplication::processEvents();
     EXPECT_EQ(window->MEBuscarCliente->text(), QStringLiteral("FARMÁCIA"));
     EXPECT_EQ(clients(), QStringList{"Farmácia São João"});
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(answered, 1); // the texts superseded were never answered
 }
 
 TEST_F(SearchWindow, ADatabaseGoneWhileOpenIsToldAndTheWindowGoesOn)
 {
     openWindow();
     tickCliente();
-    // The audio database file disappears under the open window.
-    banco.get(); // the connection module still holds its attachment
+    // The schedule table is dropped under the open window, whose connection
+    // module still holds its attachment: the not-aired lists cannot be read.
+    banco.get();
     audio->execute("DROP TABLE TB_COMERCIAL");
     click(window->RBNotIrradiados);
     ASSERT_EQ(answers->boxes().size(), 1);
@@ -434,6 +468,285 @@ TEST_F(SearchWindow, FecharEndsTheRun)
     openWindow();
     QTest::mouseClick(window->SpeedButton3, Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
+}
+
+// --- the device-name grid under the contract panel -------------------------
+
+TEST_F(SearchWindow, TheCoveredDeviceGridTakesNoFocusAndNoKeys)
+{
+    openWindow();
+    tickCliente();
+    window->MEBuscarCliente->setFocus();
+    QTest::keyClick(window->MEBuscarCliente, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), window->DBGridDispositivo);
+    QTest::keyClick(window->DBGridDispositivo, Qt::Key_Down);
+    QTest::keyClick(window->DBGridDispositivo, Qt::Key_Down);
+    window->DBGridDispositivo->setFocus();
+    EXPECT_NE(QApplication::focusWidget(), window->DBGridDispositivo);
+    EXPECT_EQ(dataModule->Q_Dispositivo->currentRow(), 0);
+    EXPECT_EQ(window->selection().device, QByteArray("A\\B DISCOS")); // what "Material" and the proofs would read
+
+    // Uncovered, it takes both.
+    chooseMaterial();
+    window->MEBuscarCliente->setFocus();
+    QTest::keyClick(window->MEBuscarCliente, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->DBGridDispositivo);
+    QTest::keyClick(window->DBGridDispositivo, Qt::Key_Down);
+    EXPECT_EQ(dataModule->Q_Dispositivo->currentRow(), 1);
+    // Covered again.
+    chooseContrato();
+    EXPECT_NE(QApplication::focusWidget(), window->DBGridDispositivo);
+}
+
+// --- the search service of the data module, against isql-fb ---------------
+
+struct ServiceCase : NamedCase {
+    TDM_Irradiacao::FindBy by;
+    const char* text;
+    QStringList expected; // the searched column, decoded
+};
+
+// The rows isql-fb prints with SET LIST ON, values joined with "|".
+QList<QByteArray> isqlRows(const QByteArray& output, int columns)
+{
+    QList<QByteArray> values;
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.trimmed().isEmpty())
+            continue;
+        const qsizetype gap = line.indexOf(' ');
+        qsizetype start = gap;
+        while (start >= 0 && start < line.size() && line[start] == ' ')
+            ++start;
+        values << (gap < 0 ? QByteArray() : line.mid(start));
+    }
+    QList<QByteArray> rows;
+    for (qsizetype i = 0; i + columns <= values.size(); i += columns)
+        rows << values.mid(i, columns).join('|');
+    return rows;
+}
+
+class SearchService : public AiringFixture, public ::testing::WithParamInterface<ServiceCase> {};
+
+TEST_P(SearchService, ListsWhatIsqlListsForTheSameStatement)
+{
+    const ServiceCase& c = GetParam();
+    const bool byContract = c.by == TDM_Irradiacao::FindBy::Contract;
+    const QStringList& lines = byContract ? TDM_Irradiacao::contractSearchSql : TDM_Irradiacao::deviceSearchSql;
+    const QString text = QString::fromUtf8(c.text);
+
+    // isql-fb first, while no connection of this process holds the file.
+    QByteArray literal = TDM_Irradiacao::searchPattern(text);
+    literal.replace('\'', "''");
+    QByteArray statement = lines.join('\n').toLatin1();
+    ASSERT_TRUE(statement.contains(":PADRAO"));
+    statement.replace(":PADRAO", "'" + literal + "'");
+    folder.write("search.sql", "CONNECT '" + audio->location() + "' USER 'SYSDBA';\nSET LIST ON;\n" + statement +
+                                   ";\n");
+    const testing_support::IsqlRun isql = testing_support::runIsqlScript(folder.file("search.sql"));
+    ASSERT_TRUE(isql.finished && isql.exitCode == 0) << isql.errors.toStdString();
+    const int columns = byContract ? 2 : 1;
+    const QList<QByteArray> theirs = isqlRows(isql.output, columns);
+
+    banco = std::make_unique<TDMBanco>();
+    dataModule = std::make_unique<TDM_Irradiacao>();
+    fb::Dataset* list = dataModule->search(c.by, text);
+    EXPECT_EQ(list, byContract ? dataModule->Q_Clientes : dataModule->Q_Dispositivo);
+    EXPECT_EQ(list->sql(), lines);
+    EXPECT_EQ(list->param(QStringLiteral("PADRAO")).toByteArray(), '%' + core::Ansi::encode(text) + '%');
+    waitForLists();
+    ASSERT_TRUE(list->isOpen());
+    QList<QByteArray> ours;
+    QStringList searched;
+    for (int row = 0; row < list->fetchedRows(); ++row) {
+        QByteArrayList values;
+        for (int field = 0; field < list->fieldCount(); ++field) {
+            const QVariant value = list->valueAt(row, field);
+            values << (value.isNull() ? QByteArray("<null>") : value.toByteArray());
+        }
+        ours << values.join('|');
+        searched << core::Ansi::decode(values.last());
+    }
+    EXPECT_EQ(ours, theirs);
+    EXPECT_EQ(searched, c.expected);
+    EXPECT_TRUE(answers->boxes().isEmpty()) << answers->texts().join('|').toStdString();
+}
+
+using FindBy = TDM_Irradiacao::FindBy;
+
+INSTANTIATE_TEST_SUITE_P(
+    Search, SearchService,
+    ::testing::Values(
+        ServiceCase{"AccentedText", FindBy::Contract, "PÃO", {"Padaria Pão Dourado", "Padaria Pão Dourado Ltda"}},
+        ServiceCase{"AccentedLetterOfEitherCase", FindBy::Contract, "JOÃO", {"Farmácia São João"}},
+        ServiceCase{"LowerCaseTextIsTakenAsItIs", FindBy::Contract, "pão", {}},
+        ServiceCase{"UnderscoreIsAWildcard", FindBy::Contract, "S_O", {"C:\\DISCOS", "Farmácia São João"}},
+        ServiceCase{"PercentIsAWildcard", FindBy::Contract, "0%O", {"D'ÁVILA 50% OFF"}},
+        ServiceCase{"QuoteIsAnOrdinaryCharacter", FindBy::Contract, "D'Á", {"D'ÁVILA 50% OFF"}},
+        ServiceCase{"BackslashIsAnOrdinaryCharacter", FindBy::Contract, "C:\\", {"C:\\DISCOS"}},
+        ServiceCase{"NothingMatches", FindBy::Contract, "XYZ", {}},
+        ServiceCase{"EmptyTextListsEveryRealContract", FindBy::Contract, "", allClients},
+        ServiceCase{"ContractZeroIsLeftOut", FindBy::Contract, "PREFEITURA", {}},
+        ServiceCase{"BlankContractIsLeftOut", FindBy::Contract, "RÁDIO", {}},
+        ServiceCase{"NullContractIsLeftOut", FindBy::Contract, "SEM CONTRATO", {}},
+        ServiceCase{"DeviceName", FindBy::Device, "DOURADO", {"PAO DOURADO 30S"}},
+        ServiceCase{"DeviceNameWithQuote", FindBy::Device, "'", {"PROMO 50% D'AVILA"}},
+        ServiceCase{"DeviceNameWildcard", FindBy::Device, "1_S", {"FARMÁCIA 15S"}},
+        ServiceCase{"DeviceNameAccent", FindBy::Device, "FARMÁ", {"FARMÁCIA 15S"}},
+        ServiceCase{"EmptyTextListsDevicesWithAContract", FindBy::Device, "",
+                    {"A\\B DISCOS", "FARMÁCIA 15S", "PAO DOURADO 30S", "PROMO 50% D'AVILA"}},
+        ServiceCase{"DeviceOfContractZeroIsLeftOut", FindBy::Device, "VACINA", {}}),
+    CaseName());
+
+// --- lists read off the screen's thread ------------------------------------
+
+TEST_F(SearchWindow, AListShownAtOnceGivesWayToTheDatabasesAnswer)
+{
+    openWindow();
+    tickCliente();
+    chooseMaterial();
+    window->MEBuscarCliente->setFocus();
+    QTest::keyClick(window->MEBuscarCliente, Qt::Key_O);
+    // At once, from the device names read on opening, also those logged
+    // without a contract; the database's answer is still to come.
+    EXPECT_TRUE(dataModule->isReading(dataModule->Q_Dispositivo));
+    EXPECT_EQ(column(window->DBGridDispositivo, 0),
+              (QStringList{"A\\B DISCOS", "CHAMADA FIM DE ANO", "PAO DOURADO 30S", "PROMO 50% D'AVILA",
+                           "SEM CONTRATO"}));
+    // The database's answer, which keeps only device names with a contract.
+    EXPECT_EQ(devices(), (QStringList{"A\\B DISCOS", "PAO DOURADO 30S", "PROMO 50% D'AVILA"}));
+    EXPECT_FALSE(dataModule->isReading());
+
+    // Contracts: the list shown at once is already the answer, and stays.
+    chooseContrato();
+    QTest::keyClick(window->MEBuscarCliente, Qt::Key_Backspace);
+    type("PÃO");
+    EXPECT_EQ(column(window->DBGridClientes, 1), (QStringList{"Padaria Pão Dourado", "Padaria Pão Dourado Ltda"}));
+    dataModule->Q_Clientes->moveTo(1);
+    EXPECT_EQ(clients(), (QStringList{"Padaria Pão Dourado", "Padaria Pão Dourado Ltda"}));
+    EXPECT_EQ(dataModule->Q_Clientes->currentRow(), 1); // the row picked meanwhile stays picked
+}
+
+TEST_F(SearchWindow, WhileAListIsReadTheWindowPaintsTakesKeysAndShowsTheNewestSearch)
+{
+    holdLists();
+    showWindow();
+    ASSERT_TRUE(dataModule->isReading(dataModule->Q_Clientes)); // held by the other connection
+    QProgressBar* line = window->findChild<QProgressBar*>(QStringLiteral("readingLine"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(window->DBGridClientes->viewport()->cursor().shape(), Qt::BusyCursor);
+    // The block list reads neither client nor device name: it fills in meanwhile.
+    QTRY_VERIFY(!dataModule->isReading(dataModule->Q_Break));
+    EXPECT_EQ(lookupEntries(window->LBBreak), allBlocks);
+    EXPECT_TRUE(dataModule->isReading(dataModule->Q_Clientes));
+
+    // It repaints.
+    int paints = 0;
+    struct PaintCounter : QObject {
+        int& count;
+        explicit PaintCounter(int& c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(paints);
+    window->DBGridClientes->viewport()->installEventFilter(&counter);
+    window->DBGridClientes->viewport()->update();
+    QTRY_VERIFY(paints > 0);
+    window->DBGridClientes->viewport()->removeEventFilter(&counter);
+
+    // It takes keys and clicks; each keystroke's search supersedes the one before.
+    int answered = 0;
+    QObject::connect(dataModule.get(), &TDM_Irradiacao::listRead, [&](fb::Dataset* list) {
+        answered += list == dataModule->Q_Clientes;
+    });
+    clickIndicator(window->cbCliente);
+    EXPECT_TRUE(window->gbCliente->isEnabled());
+    type("P");
+    QCoreApplication::processEvents();
+    type("A");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->MEBuscarCliente->text(), QStringLiteral("PA"));
+    EXPECT_TRUE(dataModule->isReading(dataModule->Q_Clientes));
+    EXPECT_EQ(answered, 0);
+
+    releaseLists();
+    EXPECT_EQ(clients(), (QStringList{"Padaria Pão Dourado", "Padaria Pão Dourado Ltda"}));
+    EXPECT_EQ(answered, 1); // only the newest search's rows came back
+    EXPECT_EQ(dataModule->Q_Clientes->param(QStringLiteral("PADRAO")).toByteArray(), QByteArray("%PA%"));
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_NE(window->DBGridClientes->viewport()->cursor().shape(), Qt::BusyCursor);
+    EXPECT_TRUE(answers->boxes().isEmpty()) << answers->texts().join('|').toStdString();
+}
+
+TEST_F(SearchWindow, EditarWaitsForTheDeviceListBeingRead)
+{
+    holdLists();
+    showWindow();
+    clickIndicator(window->cbCliente);
+    clickIndicator(item(window.get(), 1));
+    ASSERT_TRUE(window->BEditar->isEnabled());
+    type("PAO");
+    ASSERT_TRUE(dataModule->isReading(dataModule->Q_Dispositivo));
+
+    bool editorSeen = false;
+    QByteArray deviceEdited;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            editorSeen = true;
+            deviceEdited = dataModule->Q_Busca->param(QStringLiteral("NOMEDISPOSITIVO")).toByteArray();
+            editor->reject();
+        }
+    });
+    closer.start(10);
+    QTest::mouseClick(window->BEditar, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(editorSeen); // waiting for the list, not acting on what it held before
+    EXPECT_FALSE(dataModule->Q_Busca->isOpen());
+    EXPECT_EQ(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor,
+              Qt::BusyCursor);
+
+    releaseLists();
+    QTRY_VERIFY_WITH_TIMEOUT(editorSeen, 60000);
+    EXPECT_EQ(deviceEdited, QByteArray("PAO DOURADO 30S"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(answers->boxes().isEmpty()) << answers->texts().join('|').toStdString();
+}
+
+// The real program: closing its window while a list is being read ends the
+// run at once, the read stopped, with status 0.
+class HeldRun : public AiringFixture {};
+
+TEST_F(HeldRun, ClosingTheWindowWhileAListIsReadEndsTheRunWithStatusZero)
+{
+    makeListsWait(); // nothing releases them
+    testing_support::XServer x;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("DISPLAY", x.display());
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
+    program.start(folder.copyExecutable(), {"IRRADIACAO"});
+    ASSERT_TRUE(program.waitForStarted());
+    const unsigned long shown = x.waitForWindow(
+        QStringLiteral("Pesquisa de Comerciais (Comprovante de Irradiação) - (Não irradiados)."), 30000);
+    EXPECT_NE(shown, 0u) << program.readAllStandardError().toStdString();
+    if (shown) {
+        QThread::msleep(300); // the lists are being read
+        EXPECT_EQ(program.state(), QProcess::Running);
+        x.close(shown);
+    }
+    const bool ended = program.waitForFinished(30000);
+    EXPECT_TRUE(ended) << "the held read keeps the run alive";
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
 }
 
 } // namespace
