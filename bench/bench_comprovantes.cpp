@@ -31,7 +31,7 @@ int oneMode(const QString& folder)
 {
     db::ProgramFolder::setOverride(folder);
     TDMBanco banco;
-    TDM_Irradiacao data;
+    TDM_Irradiacao data(banco);
     airing::ProofSelection selection;
     selection.start = month;
     selection.end = month.addMonths(1).addDays(-1);

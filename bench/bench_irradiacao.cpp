@@ -112,7 +112,7 @@ struct Run {
         clock.start();
         stalls.start();
         banco = std::make_unique<TDMBanco>();
-        dataModule = std::make_unique<TDM_Irradiacao>();
+        dataModule = std::make_unique<TDM_Irradiacao>(*banco);
         window = std::make_unique<TFrmIrradicao>(dataModule.get());
         window->show();
         QCoreApplication::processEvents();
@@ -188,7 +188,7 @@ int main(int argc, char** argv)
     QByteArray lists = "CONNECT '" + db.toLocal8Bit() + "' USER 'SYSDBA';\n";
     {
         TDMBanco banco;
-        TDM_Irradiacao module;
+        TDM_Irradiacao module(banco);
         for (fb::Dataset* q : {module.Q_Clientes, module.Q_Dispositivo, module.Q_Break})
             lists += q->sql().join('\n').toLatin1() + ";\n";
     }

@@ -45,7 +45,7 @@ int proofMode(const QString& folder, int rows)
 {
     db::ProgramFolder::setOverride(folder);
     TDMBanco banco;
-    TDM_Irradiacao data;
+    TDM_Irradiacao data(banco);
     QElapsedTimer timer;
     timer.start();
     airing::ProofPrinter printer(data, folder, nullptr);
@@ -59,7 +59,7 @@ int previewMode(const QString& folder, int rows)
 {
     db::ProgramFolder::setOverride(folder);
     TDMBanco banco;
-    TDM_Irradiacao data;
+    TDM_Irradiacao data(banco);
     QElapsedTimer timer;
     timer.start();
     airing::ProofPrinter printer(data, folder, nullptr);
@@ -81,7 +81,7 @@ int demoMode(const QString& folder, const QString& output)
 {
     db::ProgramFolder::setOverride(folder);
     TDMBanco banco;
-    TDM_Irradiacao data;
+    TDM_Irradiacao data(banco);
     data.Q_Clientes->open();
     airing::ProofSelection selection;
     selection.end = QDate::currentDate();

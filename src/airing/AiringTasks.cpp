@@ -12,7 +12,7 @@ int runIrradiacao(const QStringList&)
 {
     TDMBanco banco;
     ui::MessageList::showMessages(banco.connectionFailures());
-    TDM_Irradiacao dataModule;
+    TDM_Irradiacao dataModule(banco);
     TFrmIrradicao window(&dataModule);
     const int status = ui::Application::instance()->run(&window);
     ui::MessageList::showErrors(banco.close());

@@ -26,7 +26,7 @@ int runComprovantes(const QStringList& arguments)
                                ? period.folder
                                : QDir::cleanPath(db::ProgramFolder::path() + period.folder);
     TDMBanco banco;
-    TDM_Irradiacao dataModule;
+    TDM_Irradiacao dataModule(banco);
     return ProofBatch(dataModule, period.start, period.end, folder).run(stdout, stderr);
 }
 

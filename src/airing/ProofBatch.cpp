@@ -31,10 +31,10 @@ struct Contract {
 // The contracts with their clients as the airing log holds them, with the
 // airings of each in the period; the same rows the contract list of the
 // search window offers, limited to the period.
-std::vector<Contract> contractsOf(const QDate& start, const QDate& end)
+std::vector<Contract> contractsOf(TDMBanco& banco, const QDate& start, const QDate& end)
 {
     fb::Dataset query;
-    db::bindToAudio(&query, "Q_ContratosPeriodo");
+    db::bindToAudio(banco, &query, "Q_ContratosPeriodo");
     query.setSql({"Select IRR_CONTRATO, IRR_CLIENTE, COUNT(*) AS INSERCOES FROM TB_IRRADIACAO",
                   "Where IRR_DATA >= :DATAINICIAL AND IRR_DATA <= :DATAFINAL",
                   "AND IRR_CONTRATO <> '0' AND IRR_CONTRATO <> ''", "GROUP BY IRR_CONTRATO, IRR_CLIENTE",
@@ -78,7 +78,7 @@ int ProofBatch::run(std::FILE* out, std::FILE* err)
 
     std::vector<Contract> contracts;
     try {
-        contracts = contractsOf(start_, end_);
+        contracts = contractsOf(data_.banco(), start_, end_);
     } catch (const std::exception& error) {
         print(err, QStringLiteral("Não foi possível ler o registro de irradiações: %1").arg(QString::fromUtf8(error.what())));
         return 1;

@@ -54,7 +54,7 @@ TDM_EditaIrradiacao::TDM_EditaIrradiacao(TDM_Irradiacao* search, QObject* parent
     setObjectName(QStringLiteral("DM_EditaIrradiacao"));
 
     Q_Altera = new fb::Dataset(this);
-    db::bindToAudio(Q_Altera, "Q_Altera");
+    db::bindToAudio(search_->banco(), Q_Altera, "Q_Altera");
     Q_Altera->setSql(selectSql);
     Q_Altera->declareField(QStringLiteral("IRR_CODIGO"), fb::FieldType::Integer, 0, true);
     Q_Altera->declareField(QStringLiteral("IRR_CONTRATO"), fb::FieldType::Text, 10);
@@ -173,11 +173,11 @@ TDM_EditaIrradiacao::Refusal TDM_EditaIrradiacao::fillRow(const QDate& day, cons
 
 void TDM_EditaIrradiacao::Q_AlteraAfterPost()
 {
-    DMBanco()->Trans_Audio->commitRetaining();
+    search_->banco().Trans_Audio->commitRetaining();
 }
 
 void TDM_EditaIrradiacao::Q_AlteraAfterDelete()
 {
     // A deletion the user confirmed is permanent at once, like a save.
-    DMBanco()->Trans_Audio->commitRetaining();
+    search_->banco().Trans_Audio->commitRetaining();
 }

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class TDMBanco;
+
 namespace fb {
 class DataSource;
 class Dataset;
@@ -31,8 +33,11 @@ class TDM_Irradiacao : public QObject {
 public:
     enum class FindBy { Contract, Device }; // "Contrato", "Material"
 
-    explicit TDM_Irradiacao(QObject* parent = nullptr);
+    explicit TDM_Irradiacao(TDMBanco& banco, QObject* parent = nullptr);
     ~TDM_Irradiacao() override;
+
+    // The connection module whose databases and transactions the queries use.
+    TDMBanco& banco() const { return banco_; }
 
     // Q_Busca reopened on the contract rows of one device name and moved to
     // its last row, the latest date: the master row the record editor reads.
@@ -84,6 +89,7 @@ signals:
     void listFailed(fb::Dataset* list, const QString& message);
 
 private:
+    TDMBanco& banco_;
     // The rows of a list read with its statement before any search, kept
     // so a search can show its matches at once.
     struct Unfiltered {

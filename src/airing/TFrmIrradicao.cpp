@@ -12,6 +12,7 @@
 #include "fb/Dataset.h"
 #include "fb/Error.h"
 #include "ui/Application.h"
+#include "ui/CurrentValue.h"
 #include "ui/DataGridView.h"
 #include "ui/DataLookupList.h"
 #include "ui/DatePicker.h"
@@ -404,7 +405,7 @@ void TFrmIrradicao::DBGridDispositivoDrawColumnCell(QPainter*, QStyleOptionViewI
 void TFrmIrradicao::BEditarClick()
 {
     afterRead({dataModule_->Q_Dispositivo, dataModule_->Q_Break}, [this] {
-        dataModule_->openDeviceContracts(currentBytes(dataModule_->Q_Dispositivo, "IRR_NOMEDISPOSITIVO"));
+        dataModule_->openDeviceContracts(ui::CurrentValue::bytes(dataModule_->Q_Dispositivo, "IRR_NOMEDISPOSITIVO"));
         auto* editor = new TFrmEditaIrradiacao(dataModule_, this);
         editor->setAttribute(Qt::WA_DeleteOnClose);
         editor->exec();
@@ -482,14 +483,6 @@ void TFrmIrradicao::listsChanged()
     }
 }
 
-QByteArray TFrmIrradicao::currentBytes(fb::Dataset* dataset, const char* field)
-{
-    if (!dataset->isOpen() || dataset->isEmpty())
-        return {};
-    const int index = dataset->fieldIndex(QString::fromLatin1(field));
-    return index < 0 ? QByteArray() : dataset->field(index).asBytes();
-}
-
 airing::ProofSelection TFrmIrradicao::selection() const
 {
     airing::ProofSelection chosen;
@@ -502,9 +495,9 @@ airing::ProofSelection TFrmIrradicao::selection() const
                                           : airing::ProofSelection::FindBy::Contract;
     fb::Dataset* blocks = chosen.aired ? dataModule_->Q_Break : dataModule_->Q_ComBreak;
     fb::Dataset* contracts = chosen.aired ? dataModule_->Q_Clientes : dataModule_->Q_ComClientes;
-    chosen.block = currentBytes(blocks, "IRR_BREAK");
-    chosen.contract = currentBytes(contracts, "IRR_CONTRATO");
-    chosen.client = currentBytes(contracts, "IRR_CLIENTE");
-    chosen.device = currentBytes(dataModule_->Q_Dispositivo, "IRR_NOMEDISPOSITIVO");
+    chosen.block = ui::CurrentValue::bytes(blocks, "IRR_BREAK");
+    chosen.contract = ui::CurrentValue::bytes(contracts, "IRR_CONTRATO");
+    chosen.client = ui::CurrentValue::bytes(contracts, "IRR_CLIENTE");
+    chosen.device = ui::CurrentValue::bytes(dataModule_->Q_Dispositivo, "IRR_NOMEDISPOSITIVO");
     return chosen;
 }

@@ -89,7 +89,6 @@ protected:
 private:
     void buildControls();
     static void drawBlackCell(QStyleOptionViewItem& option, const std::function<void()>& drawDefault);
-    static QByteArray currentBytes(fb::Dataset* dataset, const char* field);
     // The lists a proof's selection reads in the present mode.
     QList<fb::Dataset*> selectionLists() const;
     bool reading(const QList<fb::Dataset*>& lists) const;

@@ -30,19 +30,4 @@ void bindToAdm(TDMBanco& banco, fb::Dataset* dataset, const char* name)
     dataset->setTransaction(banco.Trans_Adm);
 }
 
-fb::Statement* newAudioStatement(QObject* owner, const char* name, const QStringList& lines)
-{
-    return newAudioStatement(*DMBanco(), owner, name, lines);
-}
-
-void bindToAudio(fb::Dataset* dataset, const char* name)
-{
-    bindToAudio(*DMBanco(), dataset, name);
-}
-
-void bindToAdm(fb::Dataset* dataset, const char* name)
-{
-    bindToAdm(*DMBanco(), dataset, name);
-}
-
 } // namespace db

@@ -20,10 +20,4 @@ void bindToAudio(TDMBanco& banco, fb::Dataset* dataset, const char* name);
 // Binds a dataset to the administrative database and its transaction.
 void bindToAdm(TDMBanco& banco, fb::Dataset* dataset, const char* name);
 
-// The same on the connection module that DMBanco() names, for data modules
-// that are not yet handed theirs.
-fb::Statement* newAudioStatement(QObject* owner, const char* name, const QStringList& lines);
-void bindToAudio(fb::Dataset* dataset, const char* name);
-void bindToAdm(fb::Dataset* dataset, const char* name);
-
 } // namespace db

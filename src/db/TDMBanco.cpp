@@ -9,8 +9,6 @@
 
 namespace {
 
-TDMBanco* theInstance = nullptr;
-
 fb::Database* makeDatabase(QObject* owner, const char* name, const QByteArray& builtInLocation)
 {
     auto* database = new fb::Database(owner);
@@ -49,7 +47,6 @@ TDMBanco::TDMBanco(QObject* parent) : QObject(parent)
     Q_GravaGUID->setTransaction(Trans_Adm);
     Q_GravaGUID->setSql({"Update TB_Configuracao set CFG_GUID = :Guid;"});
 
-    theInstance = this;
     DataModuleCreate();
 }
 
@@ -61,8 +58,6 @@ TDMBanco::~TDMBanco()
         // Nothing may leave a destructor; the connections are gone either way.
         core::ExitStatus::setFailed();
     }
-    if (theInstance == this)
-        theInstance = nullptr;
 }
 
 QStringList TDMBanco::close()
@@ -83,16 +78,6 @@ QStringList TDMBanco::close()
         }
     }
     return failures;
-}
-
-TDMBanco* TDMBanco::instance()
-{
-    return theInstance;
-}
-
-TDMBanco* DMBanco()
-{
-    return TDMBanco::instance();
 }
 
 void TDMBanco::DataModuleCreate()

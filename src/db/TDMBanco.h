@@ -12,7 +12,7 @@ class Transaction;
 // The connection module: the audio and the administrative database with
 // their transactions. Created first in every task that uses a database;
 // creating it reads BaseAudio.ini and BaseAdm.ini and opens both connections.
-// The one instance is reached as DMBanco() by the task data modules.
+// The task hands it to the data modules that work on its databases.
 //
 // The module shows nothing: a connection that fails at creation is listed in
 // connectionFailures() (the messages, in the order the databases were tried)
@@ -23,8 +23,6 @@ class TDMBanco : public QObject {
 public:
     explicit TDMBanco(QObject* parent = nullptr);
     ~TDMBanco() override;
-
-    static TDMBanco* instance();
 
     // The messages of the connections that failed at creation, audio first:
     // "Não foi possível conectar com a Base de dados" and/or
@@ -55,4 +53,3 @@ private:
     QStringList connectionFailures_;
 };
 
-TDMBanco* DMBanco();

@@ -158,7 +158,7 @@ void AiringFixture::showWindow()
 {
     banco = std::make_unique<TDMBanco>();
     ui::MessageList::showMessages(banco->connectionFailures()); // as the task does
-    dataModule = std::make_unique<TDM_Irradiacao>();
+    dataModule = std::make_unique<TDM_Irradiacao>(*banco);
     window = std::make_unique<TFrmIrradicao>(dataModule.get());
     window->show();
     window->activateWindow();

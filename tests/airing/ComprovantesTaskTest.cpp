@@ -106,7 +106,7 @@ protected:
     void reopen()
     {
         banco = std::make_unique<TDMBanco>();
-        data = std::make_unique<TDM_Irradiacao>();
+        data = std::make_unique<TDM_Irradiacao>(*banco);
     }
 
     // The real program, as a timer starts it: no display of any kind.

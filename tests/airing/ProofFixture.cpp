@@ -58,7 +58,7 @@ void ProofFixture::SetUp()
                  "'CNPJ 11.222.333/0001-81', 'comercial@serraazulfm.com.br', NULL)");
     banco = std::make_unique<TDMBanco>();
     ui::MessageList::showMessages(banco->connectionFailures()); // as the task does
-    data = std::make_unique<TDM_Irradiacao>();
+    data = std::make_unique<TDM_Irradiacao>(*banco);
 }
 
 void ProofFixture::TearDown()

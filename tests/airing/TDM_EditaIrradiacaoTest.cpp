@@ -36,7 +36,7 @@ protected:
     {
         core::ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"));
         banco = std::make_unique<TDMBanco>();
-        dataModule = std::make_unique<TDM_Irradiacao>();
+        dataModule = std::make_unique<TDM_Irradiacao>(*banco);
         dataModule->Q_Break->open();
         dataModule->openDeviceContracts(device);
         edit = std::make_unique<TDM_EditaIrradiacao>(dataModule.get());
@@ -164,7 +164,7 @@ TEST_F(EditData, ADeletionIsCommittedAtOnce)
     altera()->moveTo(1); // code 1
     altera()->remove();
     EXPECT_TRUE(stored(1).isEmpty());
-    DMBanco()->Trans_Audio->rollback(); // the run dies: nothing commits at the end
+    banco->Trans_Audio->rollback(); // the run dies: nothing commits at the end
     EXPECT_TRUE(stored(1).isEmpty());
 }
 

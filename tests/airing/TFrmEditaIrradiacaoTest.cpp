@@ -275,7 +275,7 @@ TEST_F(Editor, ADeletionSurvivesAnAbnormalEnd)
     answers->queue(MessageBox::Button::Yes);
     click(editor->dbSBtnDelete9);
     // The run dies: nothing commits at the end.
-    DMBanco()->Trans_Audio->rollback();
+    banco->Trans_Audio->rollback();
     EXPECT_TRUE(stored(8).isEmpty());
 }
 

@@ -548,7 +548,7 @@ TEST_P(SearchService, ListsWhatIsqlListsForTheSameStatement)
     const QList<QByteArray> theirs = isqlRows(isql.output, columns);
 
     banco = std::make_unique<TDMBanco>();
-    dataModule = std::make_unique<TDM_Irradiacao>();
+    dataModule = std::make_unique<TDM_Irradiacao>(*banco);
     fb::Dataset* list = dataModule->search(c.by, text);
     EXPECT_EQ(list, byContract ? dataModule->Q_Clientes : dataModule->Q_Dispositivo);
     EXPECT_EQ(list->sql(), lines);

@@ -43,7 +43,6 @@ TEST_F(ConnectionModule, OpensBothDatabasesNamedInTheIniFiles)
     folder.writeIni("BaseAudio.ini", audio.location());
     folder.writeIni("BaseAdm.ini", adm.location());
     TDMBanco banco;
-    EXPECT_EQ(DMBanco(), &banco);
     EXPECT_TRUE(banco.DB_Audio->isConnected());
     EXPECT_TRUE(banco.DB_Adm->isConnected());
     EXPECT_TRUE(answers.boxes().isEmpty());

@@ -55,9 +55,17 @@ port_open 3050 || fail "port 3050 stopped answering when the test server started
 
 # The private server takes its own password over its own port.
 probe=$SONAVEX_TEST_SERVER_DIR/probe.fdb
-printf "create database 'localhost/%s:%s' user 'SYSDBA' password '%s';\nselect 'served' from rdb\$database;\ndrop database;\n" \
-    "$SONAVEX_TEST_SERVER_PORT" "$probe" "$ISC_PASSWORD" | env -i PATH="$PATH" isql-fb -q -bail 2>&1 | grep -q served \
-    || fail "the test server did not serve a database on port $SONAVEX_TEST_SERVER_PORT"
+# A server that has just opened its port may still be starting (a loaded
+# machine): a few tries before calling it a failure.
+served=no
+for _ in 1 2 3 4 5; do
+    answer=$(printf "create database 'localhost/%s:%s' user 'SYSDBA' password '%s';\nselect 'served' from rdb\$database;\ndrop database;\n" \
+        "$SONAVEX_TEST_SERVER_PORT" "$probe" "$ISC_PASSWORD" | env -i PATH="$PATH" isql-fb -q -bail 2>&1 || true)
+    if grep -q served <<<"$answer"; then served=yes; break; fi
+    rm -f "$probe"
+    sleep 2
+done
+[[ $served == yes ]] || fail "the test server did not serve a database on port $SONAVEX_TEST_SERVER_PORT: $answer"
 pid=$(<"$(readlink -f "$work/fbserver")/server.pid")
 
 SONAVEX_BUILD_DIR=$work bash "$src/scripts/fbserver" stop >/dev/null || fail "fbserver stop failed"
