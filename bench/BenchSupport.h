@@ -198,6 +198,18 @@ inline void isql(const QString& scriptPath, const QString& outputPath = {})
     runProgram("isql-fb", arguments);
 }
 
+// Creates a database file from a schema file and fills it with the rows a
+// PSQL block (between SET TERM lines) inserts, through isql; the script is
+// written to `scriptPath`.
+inline void createFilledDatabase(const QString& scriptPath, const QString& database, const QString& schemaFile,
+                                 const QByteArray& rowsSql)
+{
+    writeFile(scriptPath, "CREATE DATABASE '" + database.toLocal8Bit() + "' USER 'SYSDBA' PAGE_SIZE 8192;\nINPUT '" +
+                              schemaFile.toLocal8Bit() + "';\nCOMMIT;\nSET TERM ^ ;\n" + rowsSql +
+                              "SET TERM ; ^\nCOMMIT;\n");
+    isql(scriptPath);
+}
+
 inline void report(const char* what, double ours, double theirs, double goal)
 {
     double ratio = ours / theirs;

@@ -47,11 +47,7 @@ void makeFolder(const QString& folder)
     const QString adm = folder + QStringLiteral("/adm.fdb");
     const QString schema = QStringLiteral(SONAVEX_SOURCE_DIR "/schema/");
     auto create = [&](const QString& db, const QString& schemaFile, const QByteArray& rowsSql) {
-        bench::writeFile(folder + QStringLiteral("/create.sql"),
-                         "CREATE DATABASE '" + db.toLocal8Bit() + "' USER 'SYSDBA' PAGE_SIZE 8192;\nINPUT '" +
-                             schemaFile.toLocal8Bit() + "';\nCOMMIT;\nSET TERM ^ ;\n" + rowsSql +
-                             "SET TERM ; ^\nCOMMIT;\n");
-        bench::isql(folder + QStringLiteral("/create.sql"));
+        bench::createFilledDatabase(folder + QStringLiteral("/create.sql"), db, schemaFile, rowsSql);
     };
     const int rows = contracts * perContract;
     // Airing I belongs to contract MOD(I, 500), on day MOD(I / 500, 30), at a

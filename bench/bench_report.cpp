@@ -114,11 +114,7 @@ void makeFolder(const QString& folder, int rows)
     const QString adm = folder + QStringLiteral("/adm.fdb");
     const QString schema = QStringLiteral(SONAVEX_SOURCE_DIR "/schema/");
     auto create = [&](const QString& db, const QString& schemaFile, const QByteArray& rowsSql) {
-        bench::writeFile(folder + QStringLiteral("/create.sql"),
-                         "CREATE DATABASE '" + db.toLocal8Bit() + "' USER 'SYSDBA' PAGE_SIZE 8192;\nINPUT '" +
-                             schemaFile.toLocal8Bit() + "';\nCOMMIT;\nSET TERM ^ ;\n" + rowsSql +
-                             "SET TERM ; ^\nCOMMIT;\n");
-        bench::isql(folder + QStringLiteral("/create.sql"));
+        bench::createFilledDatabase(folder + QStringLiteral("/create.sql"), db, schemaFile, rowsSql);
     };
     create(audio, schema + QStringLiteral("audio.sql"),
            // Dialect 1 divides in floating point: whole quotients are taken from I - MOD(I, n).

@@ -107,6 +107,12 @@ void Dataset::open()
     buffer_.clear();
     rows_.fetchOne();
     rows_.first();
+    announceOpened();
+}
+
+// An open dataset on its first row: the views and hooks learn of it.
+void Dataset::announceOpened()
+{
     announced_ = rows_.count();
     setState(State::Browse);
     emit opened();
@@ -125,12 +131,7 @@ void Dataset::openRead(std::vector<FieldDef> fields, const std::vector<Row>& row
     for (const Row& row : rows)
         rows_.insert(rows_.count(), row);
     rows_.first();
-    announced_ = rows_.count();
-    setState(State::Browse);
-    emit opened();
-    emit afterOpen();
-    emit currentRowChanged(currentRow());
-    emit afterScroll();
+    announceOpened();
 }
 
 void Dataset::close()

@@ -158,6 +158,7 @@ protected:
     virtual QByteArray updateText(ChangeKind kind);
 
 private:
+    void announceOpened();
     friend class Field;
 
     const std::vector<FieldDef>& fields() const { return reader_.fields(); }
