@@ -67,7 +67,7 @@ ProofPeriodArguments ProofPeriodArguments::parse(const QStringList& arguments, c
                         QLatin1Char('-') + result.end.toString(QStringLiteral("yyyyMMdd"));
     }
     if (arguments.size() > used) {
-        const QString folder = arguments[used];
+        const QString& folder = arguments[used];
         if (folder.trimmed().isEmpty())
             refuse(folder, QStringLiteral("a pasta não pode ser vazia"));
         if (dateLike.match(folder).hasMatch())

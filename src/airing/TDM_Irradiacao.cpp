@@ -190,7 +190,7 @@ void TDM_Irradiacao::landed(fb::Dataset* list, std::vector<fb::FieldDef> fields,
         for (size_t i = 0; i < fields.size(); ++i)
             if (fields[i].name == searched)
                 kept.searchedColumn = static_cast<int>(i);
-        unfiltered_.insert(list, std::move(kept));
+        unfiltered_.insert(list, kept);
     }
     // The rows shown at once stay when the database says the same.
     bool same = list->isOpen() && list->fieldCount() == static_cast<int>(fields.size()) &&

@@ -37,22 +37,22 @@ public:
     void dbSBtnSaveBeforeAction();
     void dbSBtnDelete9Click();
 
-    TDM_EditaIrradiacao* DM_EditaIrradiacao;
+    TDM_EditaIrradiacao* DM_EditaIrradiacao = nullptr;
 
-    ui::DataButtonBar* toolbar;
-    QToolButton* dbSBtnNew;
-    QToolButton* dbSBtnEdit;
-    QToolButton* dbSBtnCancel;
-    QToolButton* dbSBtnDelete9;
-    QToolButton* dbSBtnSave;
-    QToolButton* SpeedButton1;
-    ui::DataFieldEdit* DBEdit1;
-    ui::DataFieldEdit* DBEdit2;
-    ui::DataFieldEdit* DBEdit4;
-    ui::DataLookupList* LBBreak;
-    ui::DatePicker* MeData;
-    ui::MaskedTimeEdit* MeHora;
-    ui::DataGridView* DBGrid1;
+    ui::DataButtonBar* toolbar = nullptr;
+    QToolButton* dbSBtnNew = nullptr;
+    QToolButton* dbSBtnEdit = nullptr;
+    QToolButton* dbSBtnCancel = nullptr;
+    QToolButton* dbSBtnDelete9 = nullptr;
+    QToolButton* dbSBtnSave = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    ui::DataFieldEdit* DBEdit1 = nullptr;
+    ui::DataFieldEdit* DBEdit2 = nullptr;
+    ui::DataFieldEdit* DBEdit4 = nullptr;
+    ui::DataLookupList* LBBreak = nullptr;
+    ui::DatePicker* MeData = nullptr;
+    ui::MaskedTimeEdit* MeHora = nullptr;
+    ui::DataGridView* DBGrid1 = nullptr;
 
     void done(int result) override;
 
@@ -65,6 +65,6 @@ private:
     // The date and time of the row that became current.
     void showRecord(const QDate& day, const QString& time);
 
-    TDM_Irradiacao* search_;
+    TDM_Irradiacao* search_ = nullptr;
     bool shown_ = false;
 };

@@ -63,25 +63,25 @@ public:
     // "Localizar por": 0 "Contrato", 1 "Material".
     int localizarIndex() const;
 
-    QRadioButton* rbIrradiados;
-    QRadioButton* RBNotIrradiados;
-    ui::DatePicker* MeDataInicial;
-    ui::DatePicker* MeDataFinal;
-    QCheckBox* cbBloco;
-    QGroupBox* gbBloco;
-    ui::DataLookupList* LBBreak;
-    QCheckBox* cbCliente;
-    QGroupBox* gbCliente;
-    QGroupBox* RGLocalizar;
-    QLineEdit* MEBuscarCliente;
-    QFrame* PContrato;
-    ui::DataGridView* DBGridClientes;
-    QFrame* PDispositivo;
-    ui::DataGridView* DBGridDispositivo;
-    QToolButton* sbImprimir;
-    QToolButton* BEditar;
-    QToolButton* SBArquivo;
-    QToolButton* SpeedButton3;
+    QRadioButton* rbIrradiados = nullptr;
+    QRadioButton* RBNotIrradiados = nullptr;
+    ui::DatePicker* MeDataInicial = nullptr;
+    ui::DatePicker* MeDataFinal = nullptr;
+    QCheckBox* cbBloco = nullptr;
+    QGroupBox* gbBloco = nullptr;
+    ui::DataLookupList* LBBreak = nullptr;
+    QCheckBox* cbCliente = nullptr;
+    QGroupBox* gbCliente = nullptr;
+    QGroupBox* RGLocalizar = nullptr;
+    QLineEdit* MEBuscarCliente = nullptr;
+    QFrame* PContrato = nullptr;
+    ui::DataGridView* DBGridClientes = nullptr;
+    QFrame* PDispositivo = nullptr;
+    ui::DataGridView* DBGridDispositivo = nullptr;
+    QToolButton* sbImprimir = nullptr;
+    QToolButton* BEditar = nullptr;
+    QToolButton* SBArquivo = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
 
 protected:
     void onShow() override;
@@ -100,9 +100,9 @@ private:
     // Reads a list for the handler running.
     void read(fb::Dataset* list);
 
-    TDM_Irradiacao* dataModule_;
-    QButtonGroup* localizar_;
-    QProgressBar* readingLine_;
+    TDM_Irradiacao* dataModule_ = nullptr;
+    QButtonGroup* localizar_ = nullptr;
+    QProgressBar* readingLine_ = nullptr;
     QList<fb::Dataset*> waitingLists_;
     std::function<void()> waitingAction_;
     // Which handler's run asked for each list's read, and the last run whose

@@ -33,13 +33,14 @@ void ChangeWriter::write(const RowChange& change, const Target& target)
         int index = fieldIndex(target.fields, name);
         if (index >= 0 && !change.row.empty()) {
             values.set(name, change.row[static_cast<size_t>(index)]);
-        } else if (name.startsWith(QLatin1String("OLD_")) && (index = fieldIndex(target.fields, name.mid(4))) >= 0) {
-            values.set(name, change.old[static_cast<size_t>(index)]);
-        } else if (index >= 0) {
-            values.set(name, change.old[static_cast<size_t>(index)]);
-        } else {
-            throw Error(QStringLiteral("%1: Campo '%2' não encontrado").arg(target.owner, name));
+            continue;
         }
+        // OLD_FIELD, and a field of a deletion (no new row), take the row as it was read.
+        if (index < 0 && name.startsWith(QLatin1String("OLD_")))
+            index = fieldIndex(target.fields, name.mid(4));
+        if (index < 0)
+            throw Error(QStringLiteral("%1: Campo '%2' não encontrado").arg(target.owner, name));
+        values.set(name, change.old[static_cast<size_t>(index)]);
     }
     statement->execute(target.transaction, values);
     // A change or deletion reaches its row through the row as it was read.

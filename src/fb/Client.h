@@ -23,7 +23,7 @@ QString formatStatus(Firebird::IStatus* status);
 class Status : public Firebird::BaseStatusWrapper<Status> {
 public:
     Status();
-    ~Status();
+    ~Status() override;
     Status(const Status&) = delete;
     Status& operator=(const Status&) = delete;
 

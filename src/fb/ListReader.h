@@ -49,7 +49,7 @@ signals:
 
 private:
     struct Pending {
-        quint64 number;
+        quint64 number = 0;
         ListRequest list;
     };
     void work();

@@ -65,7 +65,7 @@ QVariant LookupListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rows_ || keyIndex_ < 0)
         return {};
-    const QVariant value = keyAt(index.row());
+    QVariant value = keyAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return core::DisplayText::of(value);

@@ -29,6 +29,7 @@ void LotusDevice::writeToDevice(const Document& document, QIODevice& device) con
     LotusWorksheet sheet(kind_ == Kind::Lotus123 ? LotusWorksheet::wk1Version : LotusWorksheet::wq1Version);
     const SheetGrid grid(document);
     std::vector<double> widths;
+    widths.reserve(static_cast<size_t>(grid.columnCount()));
     for (int column = 0; column < grid.columnCount(); ++column)
         widths.push_back(grid.columnWidth(column));
     sheet.setColumnWidths(widths);

@@ -4,6 +4,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace report {
@@ -85,7 +86,7 @@ void LotusWorksheet::setColumnWidths(const std::vector<double>& widthsMm)
         QByteArray data;
         append16(data, static_cast<quint16>(column));
         // Characters of about 2 mm.
-        data.append(static_cast<char>(std::clamp(static_cast<int>(widthsMm[column] / 2.0 + 0.5), 1, 240)));
+        data.append(static_cast<char>(std::clamp(static_cast<int>(std::lround(widthsMm[column] / 2.0)), 1, 240)));
         record(widths_, COLW1, data);
     }
 }

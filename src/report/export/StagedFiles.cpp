@@ -164,7 +164,7 @@ QIODevice& StagedFiles::open(const QString& target)
 
 QString StagedFiles::reservePath(const QString& target)
 {
-    const QString path = stage(target).temporary;
+    QString path = stage(target).temporary;
     close();
     return path;
 }
