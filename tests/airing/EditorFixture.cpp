@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <gtest/gtest.h>
+
 namespace airing_testing {
 
 void EditorFixture::TearDown()
@@ -49,6 +51,21 @@ QSet<QString> EditorFixture::enabledButtons() const
         if (button->isEnabled() && button->objectName().startsWith("dbSBtn"))
             names << button->objectName();
     return names;
+}
+
+void EditorFixture::expectNewPaoDouradoRow(int code, const QDate& date, const QByteArray& time) const
+{
+    const QVariantList row = stored(code); // read by another attachment
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_EQ(row[0].toByteArray(), QByteArray("100"));
+    EXPECT_EQ(row[1].toByteArray(), ansi("Padaria Pão Dourado"));
+    EXPECT_EQ(row[2].toByteArray(), QByteArray("10:00"));
+    EXPECT_EQ(row[3].toByteArray(), QByteArray("PAO.WAV"));
+    EXPECT_EQ(row[4].toByteArray(), QByteArray("PAO DOURADO 30S"));
+    EXPECT_EQ(row[5].toByteArray(), time);
+    EXPECT_EQ(row[6].toByteArray(), QByteArray("C"));
+    EXPECT_TRUE(row[7].isNull()); // duration never set
+    EXPECT_EQ(row[8].toDateTime(), QDateTime(date, QTime(0, 0)));
 }
 
 QVariantList EditorFixture::stored(int code) const

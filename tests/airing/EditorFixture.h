@@ -29,6 +29,9 @@ public:
     // contract, client, block, file, device, time, type, duration, date.
     QVariantList stored(int code) const;
     QList<int> storedCodes() const;
+    // The committed row `code` is a new airing of the latest PAO DOURADO 30S
+    // contract row (contract 100, block 10:00, type C, no duration) at that time.
+    void expectNewPaoDouradoRow(int code, const QDate& date, const QByteArray& time) const;
     void click(QWidget* button) const;
     void typeTime(const QString& digits) const;
     // Digits typed into the date box from its first position.

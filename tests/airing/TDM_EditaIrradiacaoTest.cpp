@@ -119,17 +119,7 @@ TEST_F(EditData, ASavedRowTakesTheMasterRowAndTheBlockAndIsCommitted)
     ASSERT_EQ(edit->fillRow(QDate(2025, 3, 2), QStringLiteral("14:25:30")), Refusal::None);
     altera()->post();
     EXPECT_EQ(altera()->state(), State::Browse);
-    const QVariantList row = stored(51); // read by another attachment
-    ASSERT_FALSE(row.isEmpty());
-    EXPECT_EQ(row[0].toByteArray(), QByteArray("100"));
-    EXPECT_EQ(row[1].toByteArray(), ansi("Padaria Pão Dourado"));
-    EXPECT_EQ(row[2].toByteArray(), QByteArray("10:00"));
-    EXPECT_EQ(row[3].toByteArray(), QByteArray("PAO.WAV"));
-    EXPECT_EQ(row[4].toByteArray(), QByteArray("PAO DOURADO 30S"));
-    EXPECT_EQ(row[5].toByteArray(), QByteArray("14:25:30"));
-    EXPECT_EQ(row[6].toByteArray(), QByteArray("C"));
-    EXPECT_TRUE(row[7].isNull());
-    EXPECT_EQ(row[8].toDateTime(), QDateTime(QDate(2025, 3, 2), QTime(0, 0)));
+    expectNewPaoDouradoRow(51, QDate(2025, 3, 2), "14:25:30");
 }
 
 TEST_F(EditData, WithoutAContractRowASavedRowHasNoContractNorDevice)

@@ -141,17 +141,7 @@ TEST_F(Editor, NewRowIsKeyedAndSavedWithTheMasterRowAndThePickedBlock)
     EXPECT_TRUE(answers->boxes().isEmpty()) << answers->texts().join('|').toStdString();
     EXPECT_EQ(altera()->state(), State::Browse);
     // Committed at once: another attachment reads it.
-    const QVariantList row = stored(51);
-    ASSERT_FALSE(row.isEmpty());
-    EXPECT_EQ(row[0].toByteArray(), QByteArray("100"));
-    EXPECT_EQ(row[1].toByteArray(), ansi("Padaria Pão Dourado"));
-    EXPECT_EQ(row[2].toByteArray(), QByteArray("10:00"));
-    EXPECT_EQ(row[3].toByteArray(), QByteArray("PAO.WAV"));
-    EXPECT_EQ(row[4].toByteArray(), QByteArray("PAO DOURADO 30S"));
-    EXPECT_EQ(row[5].toByteArray(), QByteArray("14:25:30"));
-    EXPECT_EQ(row[6].toByteArray(), QByteArray("C"));
-    EXPECT_TRUE(row[7].isNull()); // duration never set
-    EXPECT_EQ(row[8].toDateTime(), QDateTime(QDate(2025, 3, 2), QTime(0, 0)));
+    expectNewPaoDouradoRow(51, QDate(2025, 3, 2), "14:25:30");
     EXPECT_EQ(gridColumn(0).size(), 4); // shown without reading the list again
 }
 

@@ -168,13 +168,20 @@ TEST_F(ConnectionModule, WorkStillRunningIsCommittedWhenTheModuleEnds)
     EXPECT_EQ(adm.scalar("SELECT CFG_GUID FROM TB_Configuracao").toByteArray(), QByteArray("pendente"));
 }
 
-TEST_F(ConnectionModule, WorkThatCannotBeCommittedAtTheEndIsReported)
+// An administrative database holding 'velho' whose commits fail while the
+// configuration holds 'falha'.
+void refuseCommitsOfFailedGuid(TestDatabase& adm)
 {
-    TestDatabase adm(folder.file("adm.fdb"), TestDatabase::Kind::Adm);
     adm.execute("INSERT INTO TB_Configuracao (CFG_CODIGO, CFG_GUID) VALUES (1, 'velho')");
     adm.execute("CREATE EXCEPTION E_RECUSADO 'commit recusado'");
     adm.execute("CREATE TRIGGER T_RECUSA ON TRANSACTION COMMIT AS BEGIN "
                 "IF (EXISTS (SELECT 1 FROM TB_Configuracao WHERE CFG_GUID = 'falha')) THEN EXCEPTION E_RECUSADO; END");
+}
+
+TEST_F(ConnectionModule, WorkThatCannotBeCommittedAtTheEndIsReported)
+{
+    TestDatabase adm(folder.file("adm.fdb"), TestDatabase::Kind::Adm);
+    refuseCommitsOfFailedGuid(adm);
     folder.writeIni("BaseAdm.ini", adm.location());
     ui::Application::clearTerminate();
     {
@@ -199,10 +206,7 @@ TEST_F(ConnectionModule, WorkThatCannotBeCommittedAtTheEndIsReported)
 TEST_F(ConnectionModule, WorkThatCannotBeCommittedInTheDestructorIsNotShown)
 {
     TestDatabase adm(folder.file("adm.fdb"), TestDatabase::Kind::Adm);
-    adm.execute("INSERT INTO TB_Configuracao (CFG_CODIGO, CFG_GUID) VALUES (1, 'velho')");
-    adm.execute("CREATE EXCEPTION E_RECUSADO 'commit recusado'");
-    adm.execute("CREATE TRIGGER T_RECUSA ON TRANSACTION COMMIT AS BEGIN "
-                "IF (EXISTS (SELECT 1 FROM TB_Configuracao WHERE CFG_GUID = 'falha')) THEN EXCEPTION E_RECUSADO; END");
+    refuseCommitsOfFailedGuid(adm);
     folder.writeIni("BaseAdm.ini", adm.location());
     ui::Application::clearTerminate();
     {
