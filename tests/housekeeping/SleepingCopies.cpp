@@ -19,6 +19,30 @@ namespace {
 
 constexpr int endBoundMs = 20 * 1000;
 
+// The child's arguments as the system lists them, or empty while the
+// system has none to show for it.
+QByteArray commandLine(pid_t pid)
+{
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    return file.readAll();
+}
+
+// posix_spawn returns once the child has left the parent's memory, but the
+// system fills in the new program's arguments a moment later: a process
+// closer reading /proc in between sees an empty command line. Waits until
+// the arguments are there, as they are for any program already running.
+bool waitForArguments(pid_t pid, const QByteArray& expected)
+{
+    for (int waitedMs = 0; waitedMs < endBoundMs; ++waitedMs) {
+        if (commandLine(pid) == expected)
+            return true;
+        ::usleep(1000);
+    }
+    return false;
+}
+
 int reap(pid_t pid)
 {
     int status = 0;
@@ -61,13 +85,13 @@ pid_t SleepingCopies::start(const QString& path, const QByteArray& argv0)
     QByteArray duration("3600");
     char* argv[] = {first.data(), duration.data(), nullptr};
 
-    // glibc's posix_spawn returns only once the child has replaced itself
-    // with the program, so /proc already shows it when this returns.
     pid_t pid = -1;
     if (::posix_spawn(&pid, program.constData(), nullptr, nullptr, argv, environ) != 0)
         return -1;
     m_running.append(pid);
-    return pid;
+    QByteArray expected = first;
+    expected.append('\0').append(duration).append('\0');
+    return waitForArguments(pid, expected) ? pid : -1;
 }
 
 int SleepingCopies::waitForEnd(pid_t pid)
