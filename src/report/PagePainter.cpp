@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -13,6 +14,7 @@ namespace report {
 namespace {
 
 constexpr double mmPerInch = 25.4;
+constexpr qsizetype maxShapedTexts = 20000;
 
 int dpiOf(const QPaintDevice* device)
 {
@@ -48,15 +50,42 @@ QFont PagePainter::font(const FontSpec& spec, const QPaintDevice* device) const
     return font;
 }
 
-const PagePainter::CachedFont& PagePainter::cachedFont(const FontSpec& spec, const QPaintDevice* device) const
+PagePainter::CachedFont& PagePainter::cachedFont(const FontSpec& spec, const QPaintDevice* device) const
 {
     const int dpi = dpiOf(device);
-    for (const CachedFont& cached : fonts_)
+    for (CachedFont& cached : fonts_)
         if (cached.deviceDpi == dpi && sameFont(cached.spec, spec))
             return cached;
     const QFont resolved = font(spec, device);
-    fonts_.push_back({spec, dpi, resolved, QFontMetricsF(resolved, device)});
+    fonts_.push_back({spec, dpi, resolved, QFontMetricsF(resolved, device), {}});
     return fonts_.back();
+}
+
+const PagePainter::ShapedText& PagePainter::shaped(CachedFont& font, const QString& text,
+                                                    const QPaintDevice* device) const
+{
+    if (const auto found = font.shaped.constFind(text); found != font.shaped.constEnd())
+        return found.value();
+    // Most values of a long report repeat (dates, names, captions); times and
+    // counts do not, so the cache is emptied now and then rather than grown.
+    if (font.shaped.size() >= maxShapedTexts)
+        font.shaped.clear();
+    QTextLayout layout(text, font.font, const_cast<QPaintDevice*>(device));
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    ShapedText result;
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (line.isValid() && runs.size() == 1) {
+        result.glyphs = runs.front();
+        QList<QPointF> positions = result.glyphs.positions();
+        for (QPointF& position : positions)
+            position.ry() -= line.ascent();
+        result.glyphs.setPositions(positions);
+        result.width = line.horizontalAdvance();
+    }
+    return *font.shaped.insert(text, result);
 }
 
 QRectF PagePainter::toDevice(const QRectF& mm) const
@@ -99,7 +128,7 @@ void PagePainter::paintText(QPainter& painter, const TextItem& text) const
         painter.fillRect(box, text.background);
     if (text.text.isEmpty())
         return;
-    const CachedFont& cached = cachedFont(text.font, painter.device());
+    CachedFont& cached = cachedFont(text.font, painter.device());
     if (painter.font() != cached.font)
         painter.setFont(cached.font);
     painter.setPen(text.color);
@@ -113,17 +142,20 @@ void PagePainter::paintText(QPainter& painter, const TextItem& text) const
     // One line (nearly every text of a report): placed on its baseline from
     // the font's metrics, many times faster than a laid-out text box.
     const QFontMetricsF& metrics = cached.metrics;
+    const ShapedText& shape = shaped(cached, text.text, painter.device());
     double x = box.left();
-    if (text.alignment & (Qt::AlignHCenter | Qt::AlignRight)) {
-        const double width = metrics.horizontalAdvance(text.text);
-        x = text.alignment & Qt::AlignRight ? box.right() - width : box.center().x() - width / 2;
-    }
+    if (text.alignment & (Qt::AlignHCenter | Qt::AlignRight))
+        x = text.alignment & Qt::AlignRight ? box.right() - shape.width : box.center().x() - shape.width / 2;
     double baseline = box.center().y() + (metrics.ascent() - metrics.descent()) / 2;
     if (text.alignment & Qt::AlignTop)
         baseline = box.top() + metrics.ascent();
     else if (text.alignment & Qt::AlignBottom)
         baseline = box.bottom() - metrics.descent();
-    painter.drawText(QPointF(x, baseline), text.text);
+    // A text of several scripts shapes into several runs: drawn as a whole.
+    if (shape.glyphs.isEmpty())
+        painter.drawText(QPointF(x, baseline), text.text);
+    else
+        painter.drawGlyphRun(QPointF(x, baseline), shape.glyphs);
 }
 
 void PagePainter::paintLine(QPainter& painter, const LineItem& line) const

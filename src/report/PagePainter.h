@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 
 #include <vector>
 
@@ -38,14 +40,23 @@ private:
     double scale_;
     // Fonts already resolved, by their spec and the device's resolution:
     // resolving a QFont is the costliest step of painting a text.
+    // A one-line text shaped once: its glyphs placed from a baseline at 0
+    // and its width. Reports repeat their values thousands of times, and
+    // shaping is most of the cost of drawing a text.
+    struct ShapedText {
+        QGlyphRun glyphs;
+        double width = 0.0;
+    };
     struct CachedFont {
         FontSpec spec;
         int deviceDpi;
         QFont font;
         QFontMetricsF metrics;
+        QHash<QString, ShapedText> shaped;
     };
     mutable std::vector<CachedFont> fonts_;
-    const CachedFont& cachedFont(const FontSpec& spec, const QPaintDevice* device) const;
+    CachedFont& cachedFont(const FontSpec& spec, const QPaintDevice* device) const;
+    const ShapedText& shaped(CachedFont& font, const QString& text, const QPaintDevice* device) const;
 
     QRectF toDevice(const QRectF& mm) const;
     void paintText(QPainter& painter, const TextItem& text) const;
