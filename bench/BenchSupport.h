@@ -57,6 +57,19 @@ inline void runProgram(const QString& program, const QStringList& arguments, con
     }
 }
 
+// The page count of a PDF file, as poppler's pdfinfo reads it; -1 when it cannot.
+inline int pdfPageCount(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    if (!process.waitForFinished(-1))
+        return -1;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
 // Writes a file, making its folder first; aborts the benchmark when it cannot.
 inline void writeFile(const QString& path, const QByteArray& content)
 {

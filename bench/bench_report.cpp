@@ -13,6 +13,9 @@
 #include "BenchSupport.h"
 #include "airing/ProofExporter.h"
 #include "airing/ProofPrinter.h"
+#include "airing/ProofQuery.h"
+#include "airing/ProofReport.h"
+#include "airing/ProofTemplate.h"
 #include "airing/TDM_Irradiacao.h"
 #include "db/ProgramFolder.h"
 #include "db/TDMBanco.h"
@@ -41,6 +44,8 @@ airing::ProofSelection periodFor(int rows)
     return selection;
 }
 
+// The period's proof of "Visualizar" written as PDF the way "Gerar Arquivo"
+// and COMPROVANTES write theirs: laid out and written page by page.
 int proofMode(const QString& folder, int rows)
 {
     db::ProgramFolder::setOverride(folder);
@@ -48,8 +53,28 @@ int proofMode(const QString& folder, int rows)
     TDM_Irradiacao data(banco);
     QElapsedTimer timer;
     timer.start();
-    airing::ProofPrinter printer(data, folder, nullptr);
-    const report::Document document = printer.prepare(periodFor(rows));
+    const airing::ProofSelection selection = periodFor(rows);
+    data.Q_Empresa->open();
+    airing::ProofQuery::compose(selection, airing::ProofQuery::Use::Preview).applyTo(*data.Q_Irradiacao);
+    airing::ProofReport proof(data);
+    proof.report().loadFromFile(airing::ProofTemplate::path(folder, selection));
+    proof.setPeriod(QStringLiteral("ppDataInicio"), QStringLiteral("ppDataFim"), selection);
+    report::PdfDevice().writeReportToFile(proof.report(), proof.subject(), folder + QStringLiteral("/proof.pdf"));
+    const double ms = timer.nsecsElapsed() / 1e6;
+    std::printf("%.1f %d\n", ms, bench::pdfPageCount(folder + QStringLiteral("/proof.pdf")));
+    return 0;
+}
+
+// The same proof laid out whole, then written: how the PDF was written before
+// it went page by page, kept for comparison.
+int wholeProofMode(const QString& folder, int rows)
+{
+    db::ProgramFolder::setOverride(folder);
+    TDMBanco banco;
+    TDM_Irradiacao data(banco);
+    QElapsedTimer timer;
+    timer.start();
+    const report::Document document = airing::ProofPrinter(data, folder, nullptr).prepare(periodFor(rows));
     report::PdfDevice().writeToFile(document, folder + QStringLiteral("/proof.pdf"));
     std::printf("%.1f %zu\n", timer.nsecsElapsed() / 1e6, document.pages.size());
     return 0;
@@ -192,6 +217,8 @@ int main(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 4 && args[1] == QLatin1String("--proof"))
         return proofMode(args[2], args[3].toInt());
+    if (args.size() == 4 && args[1] == QLatin1String("--proof-whole"))
+        return wholeProofMode(args[2], args[3].toInt());
     if (args.size() == 4 && args[1] == QLatin1String("--preview"))
         return previewMode(args[2], args[3].toInt());
     if (args.size() == 4 && args[1] == QLatin1String("--demo-pdf"))

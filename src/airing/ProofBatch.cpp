@@ -8,7 +8,6 @@
 #include "core/Ansi.h"
 #include "db/AudioComponents.h"
 #include "fb/Dataset.h"
-#include "report/export/PdfDevice.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,7 +89,6 @@ int ProofBatch::run(std::FILE* out, std::FILE* err)
     QStringList previous = ProofIndex::filesListed(indexPath);
 
     ProofExporter exporter(data_, nullptr);
-    const report::PdfDevice pdf;
     ProofFileName names;
     ProofIndex index;
     int failed = 0;
@@ -112,7 +110,7 @@ int ProofBatch::run(std::FILE* out, std::FILE* err)
             selection.findBy = ProofSelection::FindBy::Contract;
             selection.contract = contract.contract;
             selection.client = contract.client;
-            pdf.writeToFile(exporter.prepare(selection), folder.filePath(fileName));
+            exporter.writePdf(selection, folder.filePath(fileName));
         } catch (const std::exception& error) {
             ++failed;
             print(err, QStringLiteral("Contrato %1 - %2: %3").arg(contractText, clientText, QString::fromUtf8(error.what())));

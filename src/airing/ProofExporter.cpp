@@ -6,6 +6,7 @@
 #include "fb/Dataset.h"
 #include "reportui/DocumentExport.h"
 #include "report/TemplateLoader.h"
+#include "report/export/PdfDevice.h"
 #include "ui/MessageService.h"
 
 #include <QFile>
@@ -39,20 +40,34 @@ report::Document ProofExporter::prepare(const ProofSelection& selection)
     return layOut(selection);
 }
 
+void ProofExporter::writePdf(const ProofSelection& selection, const QString& fileName)
+{
+    openStation();
+    ProofQuery::compose(selection, ProofQuery::Use::Export).applyTo(*data_.Q_Irradiacao);
+    ProofReport proof(data_);
+    setUp(proof, selection);
+    report::PdfDevice().writeReportToFile(proof.report(), proof.subject(), fileName);
+}
+
 report::Document ProofExporter::layOut(const ProofSelection& selection)
+{
+    ProofReport proof(data_);
+    setUp(proof, selection);
+    return proof.run();
+}
+
+void ProofExporter::setUp(ProofReport& proof, const ProofSelection& selection)
 {
     const bool byDevice = selection.findBy == ProofSelection::FindBy::Device;
     QFile layout(byDevice ? QStringLiteral(":/airing/RPArquivoDisp.xml") : QStringLiteral(":/airing/RPArquivoCont.xml"));
     if (!layout.open(QIODevice::ReadOnly))
         throw std::runtime_error("layout of the export missing from the program");
-    ProofReport proof(data_);
     proof.report().setLayout(
         report::TemplateLoader::load(layout, byDevice ? QStringLiteral("RPArquivoDisp") : QStringLiteral("RPArquivoCont")));
     if (byDevice)
         proof.setPeriod(QStringLiteral("ppDataInicialDisp"), QStringLiteral("ppDataFinalDisp"), selection);
     else
         proof.setPeriod(QStringLiteral("ppLabel6"), QStringLiteral("ppLabel9"), selection);
-    return proof.run();
 }
 
 QString ProofExporter::run(const ProofSelection& selection)
@@ -68,6 +83,13 @@ QString ProofExporter::run(const ProofSelection& selection)
     report::DocumentExport exporting(parent_);
     if (!exporting.ask())
         return {};
+    // A PDF is written as it is laid out, a page at a time; other formats
+    // take the whole document.
+    if (exporting.toPdfFile()) {
+        ProofReport proof(data_);
+        setUp(proof, selection);
+        return exporting.writePageByPage(proof.report(), proof.subject());
+    }
     return exporting.write(layOut(selection));
 }
 

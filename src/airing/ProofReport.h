@@ -23,6 +23,8 @@ public:
     void setPeriod(const QString& startLabel, const QString& endLabel, const ProofSelection& selection);
 
     report::Document run();
+    // What the proof covers, as its PDF's subject names it.
+    const QString& subject() const { return subject_; }
 
 private:
     report::DatasetPipeline empresa_;

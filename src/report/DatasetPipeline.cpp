@@ -25,7 +25,19 @@ bool DatasetPipeline::eof() const
 
 int DatasetPipeline::indexOf(const QString& field) const
 {
-    return dataset_.isOpen() ? dataset_.fieldIndex(field) : -1;
+    if (!dataset_.isOpen())
+        return -1;
+    // Reports read the same fields row after row: the column found last time
+    // is checked first (a reopened dataset may have other columns).
+    if (const auto known = columns_.constFind(field); known != columns_.constEnd()) {
+        const int index = known.value();
+        if (index >= 0 && index < dataset_.fieldCount() &&
+            dataset_.fieldDef(index).name.compare(field, Qt::CaseInsensitive) == 0)
+            return index;
+    }
+    const int index = dataset_.fieldIndex(field);
+    columns_.insert(field, index);
+    return index;
 }
 
 QVariant DatasetPipeline::value(const QString& field) const

@@ -28,6 +28,7 @@ private:
     int indexOf(const QString& field) const;
 
     fb::Dataset& dataset_;
+    mutable QHash<QString, int> columns_; // field name as asked -> column
 };
 
 } // namespace report

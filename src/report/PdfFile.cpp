@@ -8,6 +8,8 @@
 #include <QPdfWriter>
 
 #include <cctype>
+
+#include <zlib.h>
 #include <variant>
 #include <vector>
 
@@ -142,45 +144,72 @@ QPageSize pageSizeOf(const Page& page)
 
 bool PdfFile::write(const Document& document, QIODevice& device, const PageDone& pageDone)
 {
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    render(document, buffer, pageDone);
-    buffer.close();
-    addAuthorAndSubject(pdf, programName, document.subject);
-    // A short write (a full disk) leaves its reason on the device.
-    return device.write(pdf) == pdf.size();
+    PdfFile file(device, document.title, document.subject);
+    const int total = static_cast<int>(document.pages.size());
+    for (int i = 0; i < total; ++i) {
+        file.addPage(document.pages[static_cast<size_t>(i)]);
+        if (pageDone)
+            pageDone(i + 1, total);
+    }
+    return file.finish();
 }
 
-void PdfFile::render(const Document& document, QIODevice& device, const PageDone& pageDone)
+PdfFile::PdfFile(QIODevice& device, const QString& title, const QString& subject)
+    : device_(device), subject_(subject), buffer_(std::make_unique<QBuffer>(&pdf_))
 {
-    QPdfWriter writer(&device);
+    buffer_->open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(buffer_.get());
     // PDF/A-1b: fonts embedded, XMP metadata naming the conformance, an sRGB
     // output intent, no encryption.
-    writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
-    writer.setResolution(resolution);
-    writer.setCreator(programName);
-    writer.setTitle(document.title);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    if (!document.pages.empty())
-        writer.setPageSize(pageSizeOf(document.pages.front()));
-    QPainter painter(&writer);
-    const PagePainter pagePainter(resolution / 25.4);
-    const int total = static_cast<int>(document.pages.size());
-    for (size_t i = 0; i < document.pages.size(); ++i) {
-        const Page& page = document.pages[i];
-        if (i > 0) {
-            writer.setPageSize(pageSizeOf(page));
-            writer.newPage();
-        }
-        if (hasTransparentImage(page))
-            pagePainter.paint(painter, flattened(page));
-        else
-            pagePainter.paint(painter, page);
-        if (pageDone)
-            pageDone(static_cast<int>(i) + 1, total);
-    }
-    painter.end();
+    writer_->setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+    writer_->setResolution(resolution);
+    writer_->setCreator(programName);
+    writer_->setTitle(title);
+    writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+    pagePainter_ = std::make_unique<PagePainter>(resolution / 25.4);
+}
+
+PdfFile::~PdfFile() = default;
+
+void PdfFile::addPage(const Page& page)
+{
+    // The painter starts on the first page's size; each later page may have its own.
+    writer_->setPageSize(pageSizeOf(page));
+    if (!painter_)
+        painter_ = std::make_unique<QPainter>(writer_.get());
+    else
+        writer_->newPage();
+    if (hasTransparentImage(page))
+        pagePainter_->paint(*painter_, flattened(page));
+    else
+        pagePainter_->paint(*painter_, page);
+    ++pages_;
+}
+
+bool PdfFile::finish()
+{
+    // A document without pages is one blank page, as Qt writes it.
+    if (!painter_)
+        painter_ = std::make_unique<QPainter>(writer_.get());
+    painter_->end();
+    painter_.reset();
+    writer_.reset();
+    buffer_->close();
+    addAuthorAndSubject(pdf_, programName, subject_);
+    // A short write (a full disk) leaves its reason on the device.
+    const bool written = device_.write(pdf_) == pdf_.size();
+    pdf_.clear();
+    return written;
 }
 
 } // namespace report
+
+// Qt's PDF writer compresses every page at zlib's default level, which costs
+// as much as drawing the page. Page descriptions are plain text that the
+// fastest level packs nearly as well, so this program's own deflateInit_
+// (which the dynamic linker gives Qt in place of zlib's) asks for it. Every
+// other zlib user in the process starts its streams through deflateInit2_.
+extern "C" int deflateInit_(z_streamp stream, int, const char* version, int streamSize)
+{
+    return deflateInit2_(stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version, streamSize);
+}

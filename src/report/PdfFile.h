@@ -2,11 +2,20 @@
 
 #include "report/PageModel.h"
 
-#include <functional>
+#include <QByteArray>
+#include <QString>
 
+#include <functional>
+#include <memory>
+
+class QBuffer;
 class QIODevice;
+class QPainter;
+class QPdfWriter;
 
 namespace report {
+
+class PagePainter;
 
 // Writes laid-out pages as an archival PDF/A-1b document: vector text and
 // lines in embedded fonts, images compressed and opaque, the document's title
@@ -24,8 +33,26 @@ public:
     // device's error then says why.
     static bool write(const Document& document, QIODevice& device, const PageDone& pageDone = {});
 
+    // A document written page by page, for pages laid out one at a time:
+    // addPage() for each page in order, then finish().
+    PdfFile(QIODevice& device, const QString& title, const QString& subject);
+    ~PdfFile();
+    PdfFile(const PdfFile&) = delete;
+    PdfFile& operator=(const PdfFile&) = delete;
+
+    void addPage(const Page& page);
+    // Writes the document to the device; false on a short write.
+    bool finish();
+
 private:
-    static void render(const Document& document, QIODevice& device, const PageDone& pageDone);
+    QIODevice& device_;
+    QString subject_;
+    QByteArray pdf_;
+    std::unique_ptr<QBuffer> buffer_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<PagePainter> pagePainter_;
+    int pages_ = 0;
 };
 
 } // namespace report

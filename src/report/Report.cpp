@@ -1,5 +1,7 @@
 #include "report/Report.h"
 
+#include "report/RecordingPipeline.h"
+#include "report/ReplayPipeline.h"
 #include "report/ReportLayout.h"
 #include "report/TemplateError.h"
 #include "report/TemplateLoader.h"
@@ -55,6 +57,52 @@ Document Report::run(const QDateTime& printedAt)
 {
     checkBindings();
     return ReportLayout(layout_, pipelines_, printedAt, dates_).run();
+}
+
+QStringList Report::mainFieldsRead() const
+{
+    const Pipeline* main = pipelines_.find(layout_.pipeline);
+    QStringList fields;
+    auto add = [&fields](const QString& field) {
+        if (!fields.contains(field, Qt::CaseInsensitive))
+            fields << field;
+    };
+    for (const Group& group : layout_.groups)
+        add(group.field);
+    for (const Band* band : layout_.bands())
+        for (const Element& element : band->elements)
+            if ((element.kind == ElementKind::Field || element.kind == ElementKind::Image) &&
+                pipelines_.find(element.pipeline) == main)
+                add(element.field);
+    return fields;
+}
+
+int Report::runPageByPage(const PageSink& sink, const QDateTime& printedAt)
+{
+    checkBindings();
+    Pipeline* main = pipelines_.find(layout_.pipeline);
+
+    RecordedRows rows(mainFieldsRead());
+    RecordingPipeline recording(*main, rows);
+    PipelineSet counting = pipelines_;
+    counting.add(layout_.pipeline, &recording);
+    ReportLayout counter(layout_, counting, printedAt, dates_);
+    counter.setCountingOnly(true);
+    const qint64 pageCount = static_cast<qint64>(counter.run().pages.size());
+
+    ReplayPipeline replay(rows);
+    PipelineSet printing = pipelines_;
+    printing.add(layout_.pipeline, &replay);
+    ReportLayout printer(layout_, printing, printedAt, dates_);
+    printer.setKnownTotals(pageCount, counter.rowCount());
+    int number = 0;
+    const int count = static_cast<int>(pageCount);
+    printer.setPageSink([&](Page&& page) { sink(std::move(page), ++number, count); });
+    Document unfinished = printer.run();
+    // A report without rows may end on a page no band finished.
+    for (size_t i = static_cast<size_t>(number); i < unfinished.pages.size(); ++i)
+        sink(std::move(unfinished.pages[i]), ++number, count);
+    return number;
 }
 
 } // namespace report

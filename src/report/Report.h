@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <functional>
+
 namespace report {
 
 // A report: a layout (from a template file or built in) bound by name to the
@@ -33,7 +35,18 @@ public:
     Document run(const QDateTime& printedAt = QDateTime::currentDateTime());
     void checkBindings() const;
 
+    // The same pages as run(), handed one at a time to a writer that takes
+    // them so, for reports too long to hold: the main pipeline is read once
+    // (the fields the layout prints are kept, packed), a first pass counts
+    // the pages and rows, a second gives each finished page, with those
+    // counts printed, to `sink` and forgets it. Returns the page count.
+    using PageSink = std::function<void(Page&& page, int number, int count)>;
+    int runPageByPage(const PageSink& sink, const QDateTime& printedAt = QDateTime::currentDateTime());
+
 private:
+    // The main pipeline's fields the layout reads.
+    QStringList mainFieldsRead() const;
+
     ReportTemplate layout_;
     PipelineSet pipelines_;
     core::DateFormat dates_ = core::DateFormat::dayMonthYear();

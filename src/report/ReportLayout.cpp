@@ -63,6 +63,11 @@ void ReportLayout::finishPage()
         placeBand(*layout_.pageFooter, {layout_.page.marginLeft, bottomLimit()});
     // A finished page keeps no spare room: long reports hold thousands of pages.
     document_.pages.back().items.shrink_to_fit();
+    if (sink_) {
+        Page finished{document_.pages.back().size, {}};
+        std::swap(finished.items, document_.pages.back().items);
+        sink_(std::move(finished));
+    }
 }
 
 void ReportLayout::makeRoom(double needed)
@@ -88,6 +93,8 @@ void ReportLayout::placeColumnBand(const Band& band, double keepWithNext)
 
 void ReportLayout::placeBand(const Band& band, QPointF origin)
 {
+    if (countingOnly_)
+        return;
     for (const Element& element : band.elements)
         placeElement(element, origin);
 }
@@ -109,8 +116,9 @@ QString ReportLayout::systemText(const Element& element) const
     case SystemKind::PageNumber:
         return QString::number(document_.pages.size());
     case SystemKind::PageCount:
+        return knownTotals_ ? QString::number(knownTotals_->first) : QString(); // else written in the second pass
     case SystemKind::TotalRowCount:
-        return {}; // written in the second pass
+        return knownTotals_ ? QString::number(knownTotals_->second) : QString();
     case SystemKind::PrintDate:
         return ValueText::toText(QVariant(printedAt_.date()), format, dates_);
     case SystemKind::PrintTime:
@@ -155,11 +163,12 @@ void ReportLayout::placeElement(const Element& element, QPointF origin)
         break;
     }
     case ElementKind::SystemValue: {
+        const bool total = element.system == SystemKind::PageCount || element.system == SystemKind::TotalRowCount;
         const bool counts = element.system == SystemKind::RowCount || element.system == SystemKind::GroupRowCount ||
-                            element.system == SystemKind::PageNumber;
+                            element.system == SystemKind::PageNumber || (total && knownTotals_);
         const QString text = systemText(element);
         addText(element, origin, text, counts ? QVariant(text.toLongLong()) : QVariant());
-        if (element.system == SystemKind::PageCount || element.system == SystemKind::TotalRowCount)
+        if (total && !knownTotals_)
             deferred_.push_back({document_.pages.size() - 1, items.size() - 1, &element});
         break;
     }

@@ -8,6 +8,10 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 namespace report {
 
 // Lays a template out over its pipelines into pages, reading the rows once,
@@ -19,6 +23,18 @@ public:
                  core::DateFormat dates);
 
     Document run();
+
+    // For writers that take the report one page at a time. A counting run
+    // places the bands and no items (its pages are empty), to learn the page
+    // and row counts; a run given those counts prints them where they are
+    // asked for at once and hands every finished page to the sink, keeping
+    // an empty page in its place.
+    using PageSink = std::function<void(Page&& page)>;
+    void setCountingOnly(bool counting) { countingOnly_ = counting; }
+    void setKnownTotals(qint64 pages, qint64 rows) { knownTotals_ = {pages, rows}; }
+    void setPageSink(PageSink sink) { sink_ = std::move(sink); }
+    // Rows printed by the last run.
+    qint64 rowCount() const { return rows_; }
 
 private:
     struct Deferred {
@@ -61,6 +77,9 @@ private:
     qint64 rows_ = 0;
     std::vector<qint64> groupRows_;
     int groupLevel_ = -1; // the group whose band is being placed
+    bool countingOnly_ = false;
+    std::optional<std::pair<qint64, qint64>> knownTotals_; // pages, rows
+    PageSink sink_;
 };
 
 } // namespace report

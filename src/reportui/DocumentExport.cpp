@@ -1,6 +1,7 @@
 #include "reportui/DocumentExport.h"
 
 #include "report/export/ExportError.h"
+#include "report/export/PdfDevice.h"
 #include "reportui/DocumentPrinter.h"
 #include "reportui/ExportDialog.h"
 #include "ui/FileDialogService.h"
@@ -96,20 +97,38 @@ QString DocumentExport::write(const Document& document)
     const std::unique_ptr<ExportDevice> device = format_->create();
     if (!mayReplace(*device, document))
         return {};
+    return writeShowingProgress(*device, static_cast<int>(document.pages.size()),
+                                [&] { device->writeToFile(document, fileName_); });
+}
+
+bool DocumentExport::toPdfFile() const
+{
+    return !printer_ && format_ && dynamic_cast<PdfDevice*>(format_->create().get()) != nullptr;
+}
+
+QString DocumentExport::writePageByPage(Report& report, const QString& subject)
+{
+    if (!toPdfFile())
+        return {};
+    PdfDevice pdf;
+    return writeShowingProgress(pdf, 0, [&] { pdf.writeReportToFile(report, subject, fileName_); });
+}
+
+QString DocumentExport::writeShowingProgress(ExportDevice& device, int pages, const std::function<void()>& write)
+{
     // A long export shows its progress and can be stopped; a short one never shows it.
-    QProgressDialog progress(QStringLiteral("Gerando o arquivo..."), QStringLiteral("Cancelar"), 0,
-                             static_cast<int>(document.pages.size()), parent_);
+    QProgressDialog progress(QStringLiteral("Gerando o arquivo..."), QStringLiteral("Cancelar"), 0, pages, parent_);
     progress.setWindowTitle(QStringLiteral("Gerar Arquivo"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(1500);
-    device->setProgress([&progress](int done, int total) {
+    device.setProgress([&progress](int done, int total) {
         progress.setMaximum(total);
         progress.setValue(done);
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
     });
     try {
-        device->writeToFile(document, fileName_);
+        write();
     } catch (const ExportCancelled&) {
         return {};
     } catch (const ExportError& failure) {

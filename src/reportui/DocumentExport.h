@@ -5,12 +5,15 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPrinter;
 class QWidget;
 
 namespace report {
+
+class Report;
 
 // "Gerar Arquivo" of a report, in the order the user meets it: ask() asks
 // where the pages go (a file of one of the offered formats, or a printer, with
@@ -31,6 +34,14 @@ public:
     // written; empty when printed, refused, cancelled or failed.
     QString write(const Document& document);
 
+    // True when ask() was told a PDF file: the report can then be written
+    // with writePageByPage() instead of being laid out whole first.
+    bool toPdfFile() const;
+    // Writes the report into the PDF file ask() was told, laying it out page
+    // by page (see PdfDevice::writeReportToFile). Returns the file written;
+    // empty when cancelled or failed.
+    QString writePageByPage(Report& report, const QString& subject);
+
     bool toPrinter() const { return printer_ != nullptr; }
     const QString& fileName() const { return fileName_; }
 
@@ -44,6 +55,9 @@ private:
     // A format of one file per page replaces the files beside the chosen
     // name too: asks once for the whole set when any of them exists.
     bool mayReplace(const ExportDevice& device, const Document& document) const;
+    // Runs `write` with the progress dialog behind the device, showing a
+    // failure. Returns the file written; empty when cancelled or failed.
+    QString writeShowingProgress(ExportDevice& device, int pages, const std::function<void()>& write);
 
     QWidget* parent_;
     std::vector<ExportFormat> formats_;

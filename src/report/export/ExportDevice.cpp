@@ -36,9 +36,15 @@ void ExportDevice::writeToFile(const Document& document, const QString& fileName
 
 void ExportDevice::writeFiles(const Document& document, const QString& fileName, StagedFiles& files) const
 {
+    writeOneFile(fileName, files, [&](QIODevice& device) { writeToDevice(document, device); });
+}
+
+void ExportDevice::writeOneFile(const QString& fileName, StagedFiles& files,
+                                const std::function<void(QIODevice& device)>& write)
+{
     QIODevice& device = files.open(fileName);
     try {
-        writeToDevice(document, device);
+        write(device);
     } catch (const ExportCancelled&) {
         throw;
     } catch (const ExportError& error) {

@@ -61,6 +61,11 @@ protected:
     // the one file of a one-file format.
     virtual void writeFiles(const Document& document, const QString& fileName, StagedFiles& files) const;
 
+    // Writes one file through `files` with `write`, a failure reported under
+    // the file's real name.
+    static void writeOneFile(const QString& fileName, StagedFiles& files,
+                             const std::function<void(QIODevice& device)>& write);
+
 private:
     Progress progress_;
 };
