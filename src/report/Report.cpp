@@ -1,6 +1,5 @@
 #include "report/Report.h"
 
-#include "report/ReportLayout.h"
 #include "report/TemplateError.h"
 #include "report/TemplateLoader.h"
 
@@ -55,6 +54,14 @@ Document Report::run(const QDateTime& printedAt)
 {
     checkBindings();
     return ReportLayout(layout_, pipelines_, printedAt, dates_).run();
+}
+
+std::unique_ptr<ReportLayout> Report::start(const QDateTime& printedAt)
+{
+    checkBindings();
+    auto layout = std::make_unique<ReportLayout>(layout_, pipelines_, printedAt, dates_);
+    layout->start();
+    return layout;
 }
 
 } // namespace report
