@@ -4,6 +4,8 @@
 #include "report/DatasetPipeline.h"
 #include "report/Report.h"
 
+#include <memory>
+
 class TDM_Irradiacao;
 
 namespace airing {
@@ -23,6 +25,8 @@ public:
     void setPeriod(const QString& startLabel, const QString& endLabel, const ProofSelection& selection);
 
     report::Document run();
+    // The layout started, to be run a slice at a time; the proof must outlive it.
+    std::unique_ptr<report::ReportLayout> start();
 
 private:
     report::DatasetPipeline empresa_;
