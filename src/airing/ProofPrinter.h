@@ -13,7 +13,7 @@ class TDM_Irradiacao;
 namespace report {
 class PreviewDialog;
 class ReportLayout;
-}
+} // namespace report
 
 namespace airing {
 

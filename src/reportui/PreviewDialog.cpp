@@ -16,8 +16,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QSpinBox>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -106,7 +106,9 @@ private:
     QRectF current_;
 };
 
-PreviewDialog::PreviewDialog(const Document& document, QWidget* parent) : PreviewDialog(document, nullptr, parent) {}
+PreviewDialog::PreviewDialog(const Document& document, QWidget* parent) : PreviewDialog(document, nullptr, parent)
+{
+}
 
 PreviewDialog::PreviewDialog(ReportLayout& layout, QWidget* parent) : PreviewDialog(layout.document(), &layout, parent)
 {
@@ -226,8 +228,7 @@ void PreviewDialog::rethrowFailure() const
         std::rethrow_exception(failure_);
 }
 
-template <typename Step>
-bool PreviewDialog::layOut(Step step)
+template <typename Step> bool PreviewDialog::layOut(Step step)
 {
     try {
         step();
@@ -252,10 +253,9 @@ void PreviewDialog::layOutSlice()
     if (!layOut([this] { layout_->advanceFor(layoutSlice); }))
         return;
     if (countFinal()) {
-        // The page shown gets its page count and totals.
+        // The page shown is painted again with its page count and totals.
         slices_->stop();
         refresh();
-        view_->update();
     } else if (pageCount() != known) {
         refreshPageBar();
     }
@@ -271,7 +271,6 @@ bool PreviewDialog::finishLayout()
         return false;
     slices_->stop();
     refresh();
-    view_->update();
     return true;
 }
 
@@ -359,9 +358,14 @@ void PreviewDialog::refreshPageBar()
                             .arg(pageCount())
                             .arg(countFinal() ? QString() : QStringLiteral("…")));
     {
+        // Left alone when unchanged: the reader may be typing a page number
+        // into it while more pages are laid out.
         const QSignalBlocker quiet(pageBox_);
-        pageBox_->setRange(1, countFinal() ? std::max(1, pageCount()) : unknownLastPage);
-        pageBox_->setValue(current_ + 1);
+        const int last = countFinal() ? std::max(1, pageCount()) : unknownLastPage;
+        if (pageBox_->maximum() != last)
+            pageBox_->setRange(1, last);
+        if (pageBox_->value() != current_ + 1)
+            pageBox_->setValue(current_ + 1);
     }
     const bool more = current_ + 1 < pageCount() || layoutRunning();
     firstButton_->setEnabled(current_ > 0);

@@ -89,8 +89,7 @@ private:
     // (the preview is closing).
     bool finishLayout();
     // Runs a step of the layout, keeping a failure and closing on it.
-    template <typename Step>
-    bool layOut(Step step);
+    template <typename Step> bool layOut(Step step);
     void showHit(int index);
     void closeFind();
 

@@ -100,9 +100,16 @@ std::string describe(const PageItem& item)
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
     if (const auto* text = std::get_if<TextItem>(&item))
-        return QStringLiteral("text \"%1\" at %2 value %3").arg(text->text, box(text->box), text->value.toString()).toStdString();
+        return QStringLiteral("text \"%1\" at %2 value %3")
+            .arg(text->text, box(text->box), text->value.toString())
+            .toStdString();
     if (const auto* line = std::get_if<LineItem>(&item))
-        return QStringLiteral("line %1,%2 to %3,%4").arg(line->from.x()).arg(line->from.y()).arg(line->to.x()).arg(line->to.y()).toStdString();
+        return QStringLiteral("line %1,%2 to %3,%4")
+            .arg(line->from.x())
+            .arg(line->from.y())
+            .arg(line->to.x())
+            .arg(line->to.y())
+            .toStdString();
     if (const auto* rect = std::get_if<RectItem>(&item))
         return QStringLiteral("rect %1").arg(box(rect->box)).toStdString();
     return QStringLiteral("image %1").arg(box(std::get<ImageItem>(item).box)).toStdString();

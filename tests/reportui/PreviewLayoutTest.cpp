@@ -168,29 +168,47 @@ TEST_P(RunningPreviewWhole, LaysTheRestOutAndActsOnTheWholeReport)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, RunningPreviewWhole,
-    testing::Values(
-        WholeReportCase{{"CtrlEnd"}, [](PreviewDialog& p) { QTest::keyClick(&p, Qt::Key_End, Qt::ControlModifier); }, 0},
-        WholeReportCase{{"LastButton"},
-                        [](PreviewDialog& p) {
-                            QTest::mouseClick(p.findChild<QToolButton*>(QStringLiteral("lastButton")), Qt::LeftButton);
-                        },
-                        0},
-        WholeReportCase{{"PageBoxBeyondTheKnownPages"},
-                        [](PreviewDialog& p) {
-                            QTest::keyClick(&p, Qt::Key_G, Qt::ControlModifier);
-                            auto* box = p.findChild<QSpinBox*>(QStringLiteral("pageBox"));
-                            QTest::keyClicks(box, QStringLiteral("150"));
-                            QTest::keyClick(box, Qt::Key_Return);
-                        },
-                        150},
-        WholeReportCase{{"FindOnTheLastPage"},
-                        [](PreviewDialog& p) {
-                            QTest::keyClick(&p, Qt::Key_F, Qt::ControlModifier);
-                            QTest::keyClicks(p.findChild<QLineEdit*>(QStringLiteral("findEdit")),
-                                             QStringLiteral("pao quente"));
-                        },
-                        0}),
+    testing::Values(WholeReportCase{{"CtrlEnd"},
+                                    [](PreviewDialog& p) { QTest::keyClick(&p, Qt::Key_End, Qt::ControlModifier); },
+                                    0},
+                    WholeReportCase{{"LastButton"},
+                                    [](PreviewDialog& p) {
+                                        QTest::mouseClick(p.findChild<QToolButton*>(QStringLiteral("lastButton")),
+                                                          Qt::LeftButton);
+                                    },
+                                    0},
+                    WholeReportCase{{"PageBoxBeyondTheKnownPages"},
+                                    [](PreviewDialog& p) {
+                                        QTest::keyClick(&p, Qt::Key_G, Qt::ControlModifier);
+                                        auto* box = p.findChild<QSpinBox*>(QStringLiteral("pageBox"));
+                                        QTest::keyClicks(box, QStringLiteral("150"));
+                                        QTest::keyClick(box, Qt::Key_Return);
+                                    },
+                                    150},
+                    WholeReportCase{{"FindOnTheLastPage"},
+                                    [](PreviewDialog& p) {
+                                        QTest::keyClick(&p, Qt::Key_F, Qt::ControlModifier);
+                                        QTest::keyClicks(p.findChild<QLineEdit*>(QStringLiteral("findEdit")),
+                                                         QStringLiteral("pao quente"));
+                                    },
+                                    0}),
     testing_support::CaseName());
+
+TEST_F(RunningPreview, APageNumberBeingTypedStaysWhileMorePagesAreLaidOut)
+{
+    open(3000);
+    showActive();
+    QTest::keyClick(preview.get(), Qt::Key_G, Qt::ControlModifier);
+    auto* box = preview->findChild<QSpinBox*>(QStringLiteral("pageBox"));
+    QTest::keyClicks(box, QStringLiteral("12"));
+    const int known = preview->pageCount();
+    for (int turn = 0; turn < 100000 && preview->pageCount() == known; ++turn)
+        QApplication::processEvents();
+    ASSERT_GT(preview->pageCount(), known);
+    EXPECT_EQ(box->text(), QStringLiteral("12")) << "the typed number is not overwritten";
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(preview->currentPage(), 11);
+}
 
 TEST_F(RunningPreview, PrintingPrintsEveryPageWithItsCount)
 {
