@@ -7,7 +7,8 @@
 //
 // Other modes, used by the benchmark itself and by scripts/demo:
 //   bench_report --proof FOLDER ROWS       one proof to FOLDER/proof.pdf, prints "ms pages"
-//   bench_report --preview FOLDER ROWS     prints "first-page-ms count-final-ms pages", both from the click
+//   bench_report --preview FOLDER ROWS     prints "first-page-ms count-final-ms longest-turn-ms pages": the
+//                                          first two from the click, the last of the event loop meanwhile
 //   bench_report --demo-pdf FOLDER OUTPUT  the demo station's contract proof through "Gerar Arquivo"
 //   bench_report --make-folder FOLDER ROWS the benchmark's program folder, to look at
 
@@ -72,12 +73,18 @@ int previewMode(const QString& folder, int rows)
     QWidget* view = preview.findChild<QWidget*>(QStringLiteral("pageView"));
     view->repaint();
     const double firstPageMs = timer.nsecsElapsed() / 1e6;
-    // The rest laid out by the preview's slices, between paints and keys.
-    while (!preview.countFinal() && preview.isVisible())
+    // The rest laid out by the preview's slices, between paints and keys:
+    // the longest turn of the event loop is how long a key may wait.
+    double longestTurnMs = 0;
+    QElapsedTimer turn;
+    while (!preview.countFinal() && preview.isVisible()) {
+        turn.start();
         QCoreApplication::processEvents();
+        longestTurnMs = std::max(longestTurnMs, turn.nsecsElapsed() / 1e6);
+    }
     preview.rethrowFailure();
     const double finalMs = timer.nsecsElapsed() / 1e6;
-    std::printf("%.1f %.1f %d\n", firstPageMs, finalMs, preview.pageCount());
+    std::printf("%.1f %.1f %.1f %d\n", firstPageMs, finalMs, longestTurnMs, preview.pageCount());
     return 0;
 }
 
@@ -146,6 +153,7 @@ void makeFolder(const QString& folder, int rows)
 struct Measured {
     double ms = 0;
     QString second;
+    QString third;
     double peakMb = 0;
 };
 
@@ -166,6 +174,7 @@ Measured runSelf(const QStringList& arguments)
     const QStringList words = QString::fromLatin1(run.output).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     measured.ms = words.value(0).toDouble();
     measured.second = words.value(1).trimmed();
+    measured.third = words.value(2).trimmed();
     QFile times(timeFile);
     times.open(QIODevice::ReadOnly);
     const QRegularExpression peak(QStringLiteral("Maximum resident set size \\(kbytes\\): (\\d+)"));
@@ -233,12 +242,14 @@ int main(int argc, char** argv)
         previews.push_back(runSelf({QStringLiteral("--preview"), folder, QStringLiteral("100000")}));
     double firstPageMs = previews[0].ms;
     double finalMs = previews[0].second.toDouble();
+    double longestTurnMs = previews[0].third.toDouble();
     for (const Measured& run : previews) {
         firstPageMs = std::min(firstPageMs, run.ms);
         finalMs = std::min(finalMs, run.second.toDouble());
+        longestTurnMs = std::min(longestTurnMs, run.third.toDouble());
     }
     std::printf("preview of 100000 rows: first page painted %.1f ms after \"Visualizar\" (goal <= 500 ms: %s); "
-                "page count final after %.1f ms, the window responsive meanwhile\n",
-                firstPageMs, firstPageMs <= 500 ? "met" : "NOT MET", finalMs);
+                "page count final after %.1f ms, the event loop's longest turn meanwhile %.1f ms\n",
+                firstPageMs, firstPageMs <= 500 ? "met" : "NOT MET", finalMs, longestTurnMs);
     return 0;
 }

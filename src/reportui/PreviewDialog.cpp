@@ -31,7 +31,7 @@ namespace {
 
 // A slice of layout between two turns of the event loop: short enough that
 // the preview paints and takes keys while the rest is laid out.
-constexpr std::chrono::milliseconds layoutSlice(25);
+constexpr std::chrono::milliseconds layoutSlice(20);
 // The page box's limit while the count is not known: any page may be asked for.
 constexpr int unknownLastPage = 999999;
 
