@@ -127,7 +127,6 @@ TEST_F(RunningPreview, ShowsThePageOneBeforeTheLayoutEndsThenTheFinalCount)
     EXPECT_TRUE(label().endsWith(QStringLiteral("…"))) << label().toStdString();
     EXPECT_EQ(textAt(0, pageCountAt), QString()) << "the page count is not known yet";
     EXPECT_LT(rows.position(), 3000u);
-    preview->grab().save(QStringLiteral("/tmp/preview-running.png"));
 
     runSlices();
     ASSERT_TRUE(layout->finished());
@@ -138,7 +137,6 @@ TEST_F(RunningPreview, ShowsThePageOneBeforeTheLayoutEndsThenTheFinalCount)
     EXPECT_EQ(textAt(0, pageCountAt), QString::number(pages));
     EXPECT_EQ(preview->findChild<QSpinBox*>(QStringLiteral("pageBox"))->maximum(), pages);
     EXPECT_EQ(rows.position(), 3001u);
-    preview->grab().save(QStringLiteral("/tmp/preview-final.png"));
 }
 
 // Each way to the end of the report or over all of it lays the rest out first.
