@@ -14,7 +14,9 @@ ProofPrinter::ProofPrinter(TDM_Irradiacao& data, QString programFolder, QWidget*
 {
 }
 
-report::Document ProofPrinter::prepare(const ProofSelection& selection)
+ProofPrinter::~ProofPrinter() = default;
+
+void ProofPrinter::load(ProofReport& proof, const ProofSelection& selection)
 {
     // The station data are read once per run.
     if (!data_.Q_Empresa->isOpen())
@@ -23,17 +25,34 @@ report::Document ProofPrinter::prepare(const ProofSelection& selection)
         .applyTo(selection.aired ? *data_.Q_Irradiacao : *data_.Q_Comercial);
 
     templatePath_ = ProofTemplate::path(programFolder_, selection);
-    ProofReport proof(data_);
     proof.report().loadFromFile(templatePath_);
     proof.setPeriod(QStringLiteral("ppDataInicio"), QStringLiteral("ppDataFim"), selection);
+}
+
+report::Document ProofPrinter::prepare(const ProofSelection& selection)
+{
+    ProofReport proof(data_);
+    load(proof, selection);
     return proof.run();
+}
+
+report::PreviewDialog& ProofPrinter::openPreview(const ProofSelection& selection)
+{
+    preview_.reset();
+    layout_.reset();
+    proof_ = std::make_unique<ProofReport>(data_);
+    load(*proof_, selection);
+    layout_ = proof_->start();
+    preview_ = std::make_unique<report::PreviewDialog>(*layout_, parent_);
+    return *preview_;
 }
 
 void ProofPrinter::run(const ProofSelection& selection)
 {
-    const report::Document pages = prepare(selection);
-    report::PreviewDialog preview(pages, parent_);
+    report::PreviewDialog& preview = openPreview(selection);
     preview.exec();
+    // A fetch that failed while the preview laid the rows out closed it.
+    preview.rethrowFailure();
 }
 
 } // namespace airing

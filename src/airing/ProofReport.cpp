@@ -37,4 +37,11 @@ report::Document ProofReport::run()
     return document;
 }
 
+std::unique_ptr<report::ReportLayout> ProofReport::start()
+{
+    std::unique_ptr<report::ReportLayout> layout = report_.start();
+    layout->setSubject(subject_);
+    return layout;
+}
+
 } // namespace airing

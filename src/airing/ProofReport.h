@@ -4,6 +4,8 @@
 #include "report/DatasetPipeline.h"
 #include "report/Report.h"
 
+#include <memory>
+
 class TDM_Irradiacao;
 
 namespace airing {
@@ -25,6 +27,8 @@ public:
     report::Document run();
     // What the proof covers, as its PDF's subject names it.
     const QString& subject() const { return subject_; }
+    // The layout started, to be run a slice at a time; the proof must outlive it.
+    std::unique_ptr<report::ReportLayout> start();
 
 private:
     report::DatasetPipeline empresa_;

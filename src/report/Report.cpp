@@ -105,4 +105,12 @@ int Report::runPageByPage(const PageSink& sink, const QDateTime& printedAt)
     return number;
 }
 
+std::unique_ptr<ReportLayout> Report::start(const QDateTime& printedAt)
+{
+    checkBindings();
+    auto layout = std::make_unique<ReportLayout>(layout_, pipelines_, printedAt, dates_);
+    layout->start();
+    return layout;
+}
+
 } // namespace report

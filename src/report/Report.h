@@ -2,11 +2,13 @@
 
 #include "core/DateFormat.h"
 #include "report/PipelineSet.h"
+#include "report/ReportLayout.h"
 #include "report/ReportTemplate.h"
 
 #include <QDateTime>
 
 #include <functional>
+#include <memory>
 
 namespace report {
 
@@ -33,6 +35,9 @@ public:
     // TemplateError with the file and line of the first that does not), then
     // lays the pages out, reading each pipeline from its first row.
     Document run(const QDateTime& printedAt = QDateTime::currentDateTime());
+    // The same checks, then a layout started and left to its caller to run a
+    // slice at a time. The report (its layout and pipelines) must outlive it.
+    std::unique_ptr<ReportLayout> start(const QDateTime& printedAt = QDateTime::currentDateTime());
     void checkBindings() const;
 
     // The same pages as run(), handed one at a time to a writer that takes

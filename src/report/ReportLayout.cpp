@@ -2,6 +2,9 @@
 
 #include "report/ValueText.h"
 
+#include <QElapsedTimer>
+
+#include <utility>
 
 namespace report {
 
@@ -211,72 +214,130 @@ void ReportLayout::resolveDeferred()
 
 Document ReportLayout::run()
 {
+    start();
+    finish();
+    return std::move(document_);
+}
+
+void ReportLayout::start()
+{
     document_ = Document{};
     document_.title = layout_.title;
+    deferred_.clear();
+    snapshot_.clear();
+    rows_ = 0;
+    finished_ = false;
     for (Pipeline* pipeline : pipelines_.all())
         pipeline->first();
     if (!main_ || (main_->eof() && layout_.noData == NoDataBehaviour::BlankPage)) {
         document_.pages.push_back(Page{layout_.page.size(), {}});
-        return std::move(document_);
+        finished_ = true;
+        return;
     }
-
-    const size_t groupCount = layout_.groups.size();
-    groupRows_.assign(groupCount, 0);
-    std::vector<QVariant> groupValues(groupCount);
-    auto headersFrom = [&](size_t level) {
-        for (size_t g = level; g < groupCount; ++g) {
-            groupRows_[g] = 0;
-            groupValues[g] = main_->value(layout_.groups[g].field);
-            if (const auto& header = layout_.groups[g].header) {
-                // A header never ends a column: it keeps the next header or row with it.
-                double following = layout_.detail ? layout_.detail->height : 0.0;
-                for (size_t inner = g + 1; inner < groupCount; ++inner)
-                    if (layout_.groups[inner].header)
-                        following += layout_.groups[inner].header->height;
-                groupLevel_ = static_cast<int>(g);
-                placeColumnBand(*header, following);
-            }
-        }
-        groupLevel_ = -1;
-    };
-    auto footersDownTo = [&](size_t level) {
-        useSnapshot_ = true;
-        for (size_t g = groupCount; g-- > level;) {
-            groupLevel_ = static_cast<int>(g);
-            if (const auto& footer = layout_.groups[g].footer)
-                placeColumnBand(*footer);
-        }
-        groupLevel_ = -1;
-        useSnapshot_ = false;
-    };
-
+    groupRows_.assign(layout_.groups.size(), 0);
+    groupValues_.assign(layout_.groups.size(), QVariant());
     startPage();
     if (!main_->eof())
         headersFrom(0);
-    while (!main_->eof()) {
-        ++rows_;
-        for (qint64& count : groupRows_)
-            ++count;
-        if (layout_.detail)
-            placeColumnBand(*layout_.detail);
-        takeSnapshot();
-        main_->next();
-        size_t changed = groupCount;
-        if (main_->eof()) {
-            changed = 0;
-        } else {
-            for (size_t g = 0; g < groupCount; ++g)
-                if (main_->value(layout_.groups[g].field) != groupValues[g]) {
-                    changed = g;
-                    break;
-                }
-        }
-        if (changed < groupCount) {
-            footersDownTo(changed);
-            if (!main_->eof())
-                headersFrom(changed);
+}
+
+size_t ReportLayout::finishedPages() const
+{
+    if (finished_)
+        return document_.pages.size();
+    return document_.pages.empty() ? 0 : document_.pages.size() - 1;
+}
+
+void ReportLayout::advanceWhile(const std::function<bool()>& more)
+{
+    while (!finished_ && more()) {
+        if (main_->eof())
+            end();
+        else
+            placeRow();
+    }
+}
+
+void ReportLayout::advancePages(size_t pages)
+{
+    const size_t target = finishedPages() + pages;
+    advanceWhile([&] { return finishedPages() < target; });
+}
+
+void ReportLayout::advanceFor(std::chrono::nanoseconds budget)
+{
+    // Every slice lays at least one row out, so that slices always get on.
+    QElapsedTimer clock;
+    clock.start();
+    bool first = true;
+    advanceWhile([&] { return std::exchange(first, false) || clock.nsecsElapsed() < budget.count(); });
+}
+
+void ReportLayout::finish()
+{
+    advanceWhile([] { return true; });
+}
+
+void ReportLayout::headersFrom(size_t level)
+{
+    const size_t groupCount = layout_.groups.size();
+    for (size_t g = level; g < groupCount; ++g) {
+        groupRows_[g] = 0;
+        groupValues_[g] = main_->value(layout_.groups[g].field);
+        if (const auto& header = layout_.groups[g].header) {
+            // A header never ends a column: it keeps the next header or row with it.
+            double following = layout_.detail ? layout_.detail->height : 0.0;
+            for (size_t inner = g + 1; inner < groupCount; ++inner)
+                if (layout_.groups[inner].header)
+                    following += layout_.groups[inner].header->height;
+            groupLevel_ = static_cast<int>(g);
+            placeColumnBand(*header, following);
         }
     }
+    groupLevel_ = -1;
+}
+
+void ReportLayout::footersDownTo(size_t level)
+{
+    useSnapshot_ = true;
+    for (size_t g = layout_.groups.size(); g-- > level;) {
+        groupLevel_ = static_cast<int>(g);
+        if (const auto& footer = layout_.groups[g].footer)
+            placeColumnBand(*footer);
+    }
+    groupLevel_ = -1;
+    useSnapshot_ = false;
+}
+
+void ReportLayout::placeRow()
+{
+    ++rows_;
+    for (qint64& count : groupRows_)
+        ++count;
+    if (layout_.detail)
+        placeColumnBand(*layout_.detail);
+    takeSnapshot();
+    main_->next();
+    const size_t groupCount = layout_.groups.size();
+    size_t changed = groupCount;
+    if (main_->eof()) {
+        changed = 0;
+    } else {
+        for (size_t g = 0; g < groupCount; ++g)
+            if (main_->value(layout_.groups[g].field) != groupValues_[g]) {
+                changed = g;
+                break;
+            }
+    }
+    if (changed < groupCount) {
+        footersDownTo(changed);
+        if (!main_->eof())
+            headersFrom(changed);
+    }
+}
+
+void ReportLayout::end()
+{
     if (layout_.summary) {
         useSnapshot_ = true;
         // The summary runs across the page below the lowest column.
@@ -292,7 +353,7 @@ Document ReportLayout::run()
     finishPage();
     useSnapshot_ = false;
     resolveDeferred();
-    return std::move(document_);
+    finished_ = true;
 }
 
 } // namespace report

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -16,13 +17,39 @@ namespace report {
 
 // Lays a template out over its pipelines into pages, reading the rows once,
 // front to back. Values known only at the end (page count, total rows) are
-// written into their places in a second pass over the finished pages.
+// written into their places in a second pass over the finished pages; until
+// the layout ends those texts are empty.
+//
+// The layout runs to the end at once (run) or a slice at a time: start, then
+// advance until some more pages are finished or a time has passed, reading
+// the finished pages as they come, until finished(). The template and the
+// pipelines must outlive the layout.
 class ReportLayout {
 public:
     ReportLayout(const ReportTemplate& layout, const PipelineSet& pipelines, QDateTime printedAt,
                  core::DateFormat dates);
 
+    // The whole report: start, then lay out to the end.
     Document run();
+
+    // Reads each pipeline from its first row and lays the first page out up
+    // to its first row.
+    void start();
+    // Lays rows out until `pages` more pages are finished (or the report ends).
+    void advancePages(size_t pages);
+    // Lays rows out until `budget` has passed (checked between rows, after
+    // the first) or the report ends.
+    void advanceFor(std::chrono::nanoseconds budget);
+    // Lays the rest out.
+    void finish();
+    bool finished() const { return finished_; }
+
+    // The pages laid out so far: every page but the last is finished while the
+    // layout runs; all of them once it has finished.
+    const Document& document() const { return document_; }
+    size_t finishedPages() const;
+    // What the document covers, carried into it for the devices.
+    void setSubject(const QString& subject) { document_.subject = subject; }
 
     // For writers that take the report one page at a time. A counting run
     // places the bands and no items (its pages are empty), to learn the page
@@ -57,6 +84,13 @@ private:
     QString systemText(const Element& element) const;
     void takeSnapshot();
     void resolveDeferred();
+    void advanceWhile(const std::function<bool()>& more);
+    // One row: its detail band, then the group footers and headers its successor calls for.
+    void placeRow();
+    void headersFrom(size_t level);
+    void footersDownTo(size_t level);
+    // The summary and the last page footer; the deferred values.
+    void end();
 
     const ReportTemplate& layout_;
     const PipelineSet& pipelines_;
@@ -76,6 +110,8 @@ private:
     int column_ = 0;
     qint64 rows_ = 0;
     std::vector<qint64> groupRows_;
+    std::vector<QVariant> groupValues_; // each group's field on its running rows
+    bool finished_ = false;
     int groupLevel_ = -1; // the group whose band is being placed
     bool countingOnly_ = false;
     std::optional<std::pair<qint64, qint64>> knownTotals_; // pages, rows

@@ -3,8 +3,10 @@
 #include "reportui/DocumentPrinter.h"
 #include "reportui/FindBar.h"
 #include "report/PagePainter.h"
+#include "report/ReportLayout.h"
 #include "ui/Application.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -14,22 +16,40 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <chrono>
+
 namespace report {
 
+namespace {
+
+// A slice of layout between two turns of the event loop: short enough that
+// the preview paints and takes keys while the rest is laid out.
+constexpr std::chrono::milliseconds layoutSlice(20);
+// The page box's limit while the count is not known: any page may be asked for.
+constexpr int unknownLastPage = 999999;
+
+} // namespace
+
 // One page on a sheet of paper, painted from its display list when shown.
+// The page is looked up in the document at each paint: while the layout
+// runs, the document's pages move as more are added.
 class PageView : public QWidget {
 public:
     explicit PageView(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("pageView")); }
 
-    void show(const Page* page, double dotsPerMm)
+    void show(const Document* document, int index, double dotsPerMm)
     {
-        page_ = page;
+        document_ = document;
+        index_ = index;
         dotsPerMm_ = dotsPerMm;
+        const Page* page = this->page();
         const QSize size = page ? QSizeF(page->size * dotsPerMm).toSize() : QSize(1, 1);
         setFixedSize(size);
         QWidget::update();
@@ -51,9 +71,9 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
-        if (page_) {
+        if (const Page* page = this->page()) {
             ++paints_;
-            PagePainter(dotsPerMm_).paint(painter, *page_);
+            PagePainter(dotsPerMm_).paint(painter, *page);
         }
         auto onScreen = [this](const QRectF& box) {
             return QRectF(box.topLeft() * dotsPerMm_, box.size() * dotsPerMm_).adjusted(-1, -1, 1, 1);
@@ -71,14 +91,34 @@ protected:
     }
 
 private:
-    const Page* page_ = nullptr;
+    const Page* page() const
+    {
+        if (!document_ || index_ < 0 || static_cast<size_t>(index_) >= document_->pages.size())
+            return nullptr;
+        return &document_->pages[static_cast<size_t>(index_)];
+    }
+
+    const Document* document_ = nullptr;
+    int index_ = -1;
     double dotsPerMm_ = 1.0;
     int paints_ = 0;
     std::vector<QRectF> found_;
     QRectF current_;
 };
 
-PreviewDialog::PreviewDialog(const Document& document, QWidget* parent) : QDialog(parent), document_(document)
+PreviewDialog::PreviewDialog(const Document& document, QWidget* parent) : PreviewDialog(document, nullptr, parent)
+{
+}
+
+PreviewDialog::PreviewDialog(ReportLayout& layout, QWidget* parent) : PreviewDialog(layout.document(), &layout, parent)
+{
+    if (!layout.finished() && layout.finishedPages() == 0)
+        layout.advancePages(1);
+    refresh();
+}
+
+PreviewDialog::PreviewDialog(const Document& document, ReportLayout* running, QWidget* parent)
+    : QDialog(parent), document_(document), layout_(running)
 {
     setObjectName(QStringLiteral("PreviewDialog"));
     setWindowTitle(document.title.isEmpty() ? QStringLiteral("Visualização") : document.title);
@@ -102,7 +142,6 @@ PreviewDialog::PreviewDialog(const Document& document, QWidget* parent) : QDialo
     pageBox_ = new QSpinBox(this);
     pageBox_->setObjectName(QStringLiteral("pageBox"));
     pageBox_->setToolTip(QStringLiteral("Ir para a página (Ctrl+G)"));
-    pageBox_->setRange(1, std::max(1, pageCount()));
     pageBox_->setKeyboardTracking(false); // the page turns on Enter, not on each digit
     pageBox_->setAccelerated(true);
     bar_->addWidget(pageBox_);
@@ -135,7 +174,7 @@ PreviewDialog::PreviewDialog(const Document& document, QWidget* parent) : QDialo
     connect(firstButton_, &QToolButton::clicked, this, [this] { showPage(0); });
     connect(priorButton_, &QToolButton::clicked, this, [this] { showPage(current_ - 1); });
     connect(nextButton_, &QToolButton::clicked, this, [this] { showPage(current_ + 1); });
-    connect(lastButton_, &QToolButton::clicked, this, [this] { showPage(pageCount() - 1); });
+    connect(lastButton_, &QToolButton::clicked, this, [this] { showLastPage(); });
     connect(zoomBox_, &QComboBox::currentIndexChanged, this, [this](int index) { setZoom(static_cast<Zoom>(index)); });
     connect(pageBox_, &QSpinBox::valueChanged, this, [this](int page) { showPage(page - 1); });
     connect(findBar_, &FindBar::textChanged, this, &PreviewDialog::find);
@@ -158,10 +197,81 @@ PreviewDialog::PreviewDialog(const Document& document, QWidget* parent) : QDialo
     shortcut(QKeySequence(Qt::Key_PageDown), [this] { showPage(current_ + 1); });
     shortcut(QKeySequence(Qt::Key_PageUp), [this] { showPage(current_ - 1); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { showPage(0); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_End), [this] { showPage(pageCount() - 1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_End), [this] { showLastPage(); });
+
+    slices_ = new QTimer(this);
+    slices_->setInterval(0);
+    connect(slices_, &QTimer::timeout, this, &PreviewDialog::layOutSlice);
 
     resize(900, 1000);
     refresh();
+}
+
+int PreviewDialog::pageCount() const
+{
+    return static_cast<int>(layout_ ? layout_->finishedPages() : document_.pages.size());
+}
+
+bool PreviewDialog::countFinal() const
+{
+    return !layout_ || layout_->finished();
+}
+
+bool PreviewDialog::layoutRunning() const
+{
+    return !countFinal() && !failure_;
+}
+
+void PreviewDialog::rethrowFailure() const
+{
+    if (failure_)
+        std::rethrow_exception(failure_);
+}
+
+template <typename Step> bool PreviewDialog::layOut(Step step)
+{
+    try {
+        step();
+        return true;
+    } catch (...) {
+        // The rows stop where the failure came: the preview closes and whoever
+        // opened it reports the failure.
+        failure_ = std::current_exception();
+        slices_->stop();
+        reject();
+        return false;
+    }
+}
+
+void PreviewDialog::layOutSlice()
+{
+    if (!layoutRunning()) {
+        slices_->stop();
+        return;
+    }
+    const int known = pageCount();
+    if (!layOut([this] { layout_->advanceFor(layoutSlice); }))
+        return;
+    if (countFinal()) {
+        // The page shown is painted again with its page count and totals.
+        slices_->stop();
+        refresh();
+    } else if (pageCount() != known) {
+        refreshPageBar();
+    }
+}
+
+bool PreviewDialog::finishLayout()
+{
+    if (!layoutRunning())
+        return !failure_;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    if (!layOut([this] { layout_->finish(); }))
+        return false;
+    slices_->stop();
+    refresh();
+    return true;
 }
 
 QToolButton* PreviewDialog::addButton(const QString& objectName, const QString& caption, const QString& tip)
@@ -195,8 +305,18 @@ double PreviewDialog::dotsPerMm() const
 
 void PreviewDialog::showPage(int index)
 {
+    // A page beyond those laid out needs the rest of the report.
+    if (index >= pageCount() && layoutRunning() && !finishLayout())
+        return;
     current_ = std::clamp(index, 0, std::max(0, pageCount() - 1));
     refresh();
+}
+
+void PreviewDialog::showLastPage()
+{
+    if (layoutRunning() && !finishLayout())
+        return;
+    showPage(pageCount() - 1);
 }
 
 void PreviewDialog::setZoom(Zoom zoom)
@@ -214,13 +334,8 @@ void PreviewDialog::refresh()
     if (refreshing_)
         return;
     refreshing_ = true;
-    const Page* page = document_.pages.empty() ? nullptr : &document_.pages[static_cast<size_t>(current_)];
-    view_->show(page, dotsPerMm());
-    pageLabel_->setText(QStringLiteral("Página %1 de %2").arg(current_ + 1).arg(pageCount()));
-    {
-        const QSignalBlocker quiet(pageBox_);
-        pageBox_->setValue(current_ + 1);
-    }
+    view_->show(&document_, document_.pages.empty() ? -1 : current_, dotsPerMm());
+    refreshPageBar();
     std::vector<QRectF> found;
     QRectF here;
     for (size_t i = 0; i < hits_.size(); ++i) {
@@ -232,11 +347,31 @@ void PreviewDialog::refresh()
             found.push_back(hits_[i].box);
     }
     view_->setHighlights(std::move(found), here);
+    refreshing_ = false;
+}
+
+void PreviewDialog::refreshPageBar()
+{
+    // "…": more pages are coming.
+    pageLabel_->setText(QStringLiteral("Página %1 de %2%3")
+                            .arg(current_ + 1)
+                            .arg(pageCount())
+                            .arg(countFinal() ? QString() : QStringLiteral("…")));
+    {
+        // Left alone when unchanged: the reader may be typing a page number
+        // into it while more pages are laid out.
+        const QSignalBlocker quiet(pageBox_);
+        const int last = countFinal() ? std::max(1, pageCount()) : unknownLastPage;
+        if (pageBox_->maximum() != last)
+            pageBox_->setRange(1, last);
+        if (pageBox_->value() != current_ + 1)
+            pageBox_->setValue(current_ + 1);
+    }
+    const bool more = current_ + 1 < pageCount() || layoutRunning();
     firstButton_->setEnabled(current_ > 0);
     priorButton_->setEnabled(current_ > 0);
-    nextButton_->setEnabled(current_ + 1 < pageCount());
-    lastButton_->setEnabled(current_ + 1 < pageCount());
-    refreshing_ = false;
+    nextButton_->setEnabled(more);
+    lastButton_->setEnabled(more);
 }
 
 void PreviewDialog::resizeEvent(QResizeEvent* event)
@@ -249,6 +384,15 @@ void PreviewDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     refresh(); // the room of the page is known only now
+    if (layoutRunning())
+        slices_->start();
+}
+
+void PreviewDialog::hideEvent(QHideEvent* event)
+{
+    // A closed preview reads no more rows.
+    slices_->stop();
+    QDialog::hideEvent(event);
 }
 
 bool PreviewDialog::eventFilter(QObject* watched, QEvent* event)
@@ -272,7 +416,9 @@ void PreviewDialog::keyPressEvent(QKeyEvent* event)
 void PreviewDialog::openFind()
 {
     // The pages' texts are folded once, as the bar opens, so that typing
-    // only scans them.
+    // only scans them: all the pages, laid out first.
+    if (!finishLayout())
+        return;
     if (!search_)
         search_ = std::make_unique<TextSearch>(document_);
     findBar_->open();
@@ -290,6 +436,8 @@ void PreviewDialog::closeFind()
 
 void PreviewDialog::find(const QString& text)
 {
+    if (!finishLayout())
+        return;
     if (!search_)
         search_ = std::make_unique<TextSearch>(document_);
     hits_ = search_->findAll(text);
@@ -345,6 +493,8 @@ void PreviewDialog::showHit(int index)
 
 void PreviewDialog::print()
 {
+    if (!finishLayout())
+        return;
     ui::Application::guard([this] { DocumentPrinter::printWithDialog(document_, this); });
 }
 
