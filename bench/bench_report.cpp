@@ -1,12 +1,14 @@
-// The airing proof at volume: a proof of 10,000 / 50,000 / 100,000 airings
-// laid out and written as PDF through the "Visualizar" code path, each in a
-// process of its own measured by /usr/bin/time -v (peak memory), against
+// The airing proof at volume: the proof of "Visualizar" over 10,000 / 50,000
+// / 100,000 airings written as PDF, page by page as "Gerar Arquivo" and
+// COMPROVANTES write theirs, and laid out whole then written as before, each
+// in a process of its own measured by /usr/bin/time -v (peak memory), against
 // isql-fb fetching the same rows into a file; and "Visualizar" on 100,000
 // airings as the operator sees it: the time to the first page painted, and
 // to the page count final.
 //
 // Other modes, used by the benchmark itself and by scripts/demo:
-//   bench_report --proof FOLDER ROWS       one proof to FOLDER/proof.pdf, prints "ms pages"
+//   bench_report --proof FOLDER ROWS       one proof to FOLDER/proof.pdf page by page, prints "ms pages"
+//   bench_report --proof-whole FOLDER ROWS the same, laid out whole first
 //   bench_report --preview FOLDER ROWS     prints "first-page-ms count-final-ms longest-turn-ms pages": the
 //                                          first two from the click, the last of the event loop meanwhile
 //   bench_report --demo-pdf FOLDER OUTPUT  the demo station's contract proof through "Gerar Arquivo"
@@ -246,22 +248,33 @@ int main(int argc, char** argv)
     std::printf("creating 100000 airings...\n");
     makeFolder(folder, 100000);
 
-    std::printf("%-8s %10s %8s %10s %10s %10s\n", "rows", "proof ms", "pages", "peak MB", "isql ms", "ratio");
-    std::vector<std::pair<int, double>> costs;
-    for (int rows : {10000, 50000, 100000}) {
-        runSelf({QStringLiteral("--proof"), folder, QString::number(rows)}); // warm the page cache
+    // Best of three runs of a mode, after one that warms the page cache.
+    auto bestRun = [&](const QString& mode, int rows) {
+        runSelf({mode, folder, QString::number(rows)});
         std::vector<Measured> runs;
         for (int i = 0; i < 3; ++i)
-            runs.push_back(runSelf({QStringLiteral("--proof"), folder, QString::number(rows)}));
-        const Measured best = *std::min_element(runs.begin(), runs.end(),
-                                                [](const Measured& a, const Measured& b) { return a.ms < b.ms; });
+            runs.push_back(runSelf({mode, folder, QString::number(rows)}));
+        return *std::min_element(runs.begin(), runs.end(),
+                                 [](const Measured& a, const Measured& b) { return a.ms < b.ms; });
+    };
+    std::printf("%-8s %-13s %10s %8s %10s %10s %8s\n", "rows", "written", "proof ms", "pages", "peak MB", "isql ms",
+                "ratio");
+    std::vector<std::pair<int, double>> costs;
+    for (int rows : {10000, 50000, 100000}) {
         const double isqlMs = isqlFetch(folder, rows);
-        std::printf("%-8d %10.1f %8s %10.1f %10.1f %10.2f%s\n", rows, best.ms, qPrintable(best.second), best.peakMb,
-                    isqlMs, best.ms / isqlMs, rows == 50000 ? (best.ms / isqlMs <= 5.0 && best.peakMb <= 200 ? "  (goals <= 5x, <= 200 MB: met)" : "  (goals <= 5x, <= 200 MB: NOT MET)") : "");
-        costs.emplace_back(rows, best.ms);
+        const Measured whole = bestRun(QStringLiteral("--proof-whole"), rows);
+        const Measured paged = bestRun(QStringLiteral("--proof"), rows);
+        std::printf("%-8d %-13s %10.1f %8s %10.1f %10.1f %8.2f\n", rows, "laid out whole", whole.ms,
+                    qPrintable(whole.second), whole.peakMb, isqlMs, whole.ms / isqlMs);
+        const bool goal = rows == 100000;
+        const bool met = paged.ms / isqlMs <= 3.0 && paged.peakMb <= 150;
+        std::printf("%-8d %-13s %10.1f %8s %10.1f %10.1f %8.2f%s\n", rows, "page by page", paged.ms,
+                    qPrintable(paged.second), paged.peakMb, isqlMs, paged.ms / isqlMs,
+                    goal ? (met ? "  (goals <= 3x, <= 150 MB: met)" : "  (goals <= 3x, <= 150 MB: NOT MET)") : "");
+        costs.emplace_back(rows, paged.ms);
     }
-    std::printf("cost per 1,000 rows: %.1f ms (10k), %.1f ms (50k), %.1f ms (100k)\n", costs[0].second / 10,
-                costs[1].second / 50, costs[2].second / 100);
+    std::printf("page by page, cost per 1,000 rows: %.1f ms (10k), %.1f ms (50k), %.1f ms (100k)\n",
+                costs[0].second / 10, costs[1].second / 50, costs[2].second / 100);
 
     // "Visualizar" on 100,000 airings: the best of three for each figure.
     std::vector<Measured> previews;

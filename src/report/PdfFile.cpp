@@ -206,10 +206,12 @@ bool PdfFile::finish()
 
 // Qt's PDF writer compresses every page at zlib's default level, which costs
 // as much as drawing the page. Page descriptions are plain text that the
-// fastest level packs nearly as well, so this program's own deflateInit_
-// (which the dynamic linker gives Qt in place of zlib's) asks for it. Every
-// other zlib user in the process starts its streams through deflateInit2_.
-extern "C" int deflateInit_(z_streamp stream, int, const char* version, int streamSize)
+// fastest level packs nearly as well (a fifth larger), so this program's own
+// deflateInit_, which the dynamic linker gives every caller in the process in
+// place of zlib's, turns the default level into the fastest. A caller that
+// names its level keeps it.
+extern "C" int deflateInit_(z_streamp stream, int level, const char* version, int streamSize)
 {
-    return deflateInit2_(stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version, streamSize);
+    return deflateInit2_(stream, level == Z_DEFAULT_COMPRESSION ? Z_BEST_SPEED : level, Z_DEFLATED, MAX_WBITS, 8,
+                         Z_DEFAULT_STRATEGY, version, streamSize);
 }

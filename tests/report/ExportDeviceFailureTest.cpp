@@ -3,6 +3,8 @@
 // entry point.
 
 #include "ExportProofFixture.h"
+#include "LayoutFixtures.h"
+#include "report/Report.h"
 #include "support/ExportReaders.h"
 #include "support/NamedCase.h"
 
@@ -301,6 +303,29 @@ TEST_P(FullDiskFormat, TheMessageNamesTheFileAndTheSystemsReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, FullDiskFormat, testing::ValuesIn(fullDiskCases), testing_support::CaseName());
+
+TEST(FullDisk, APdfWrittenPageByPageNamesTheFileAndTheReasonAndKeepsTheOlderOne)
+{
+    SmallFileSystem disk("64k");
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small file system here";
+    const QString name = disk.path() + QStringLiteral("/prova.pdf");
+    writeOld(name);
+    report::Report report;
+    report.setLayout(layout_fixtures::parse(layout_fixtures::columnsTemplate));
+    report::MemoryPipeline rows = layout_fixtures::rowsOf(5000);
+    report.addPipeline(QStringLiteral("Rows"), &rows);
+    QString message;
+    try {
+        report::PdfDevice().writeReportToFile(report, QString(), name);
+    } catch (const report::ExportError& error) {
+        message = error.text();
+    }
+    EXPECT_TRUE(message.contains(name)) << message.toStdString();
+    EXPECT_TRUE(message.contains(qt_error_string(ENOSPC))) << message.toStdString();
+    EXPECT_EQ(readAll(name), QByteArray("arquivo anterior"));
+    EXPECT_EQ(entries(disk.path()), QStringList{QStringLiteral("prova.pdf")});
+}
 
 // A one-file format writes the same bytes to a stream as to a file.
 class OneStream : public testing::TestWithParam<DeviceCase> {};
