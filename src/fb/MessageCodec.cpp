@@ -53,20 +53,6 @@ ISC_TIME fromTime(const QTime& time)
                               static_cast<unsigned>(time.second()), static_cast<unsigned>(time.msec() * 10));
 }
 
-// A local date and time costs a look at the system's time zone; the rows of
-// a large result mostly repeat their dates (a day's airings), so the last one
-// read on this thread is kept.
-QDateTime toDateTime(const ISC_TIMESTAMP& stamp)
-{
-    thread_local ISC_TIMESTAMP lastStamp{-1, 0};
-    thread_local QDateTime lastValue;
-    if (stamp.timestamp_date != lastStamp.timestamp_date || stamp.timestamp_time != lastStamp.timestamp_time) {
-        lastValue = QDateTime(toDate(stamp.timestamp_date), toTime(stamp.timestamp_time));
-        lastStamp = stamp;
-    }
-    return lastValue;
-}
-
 QDateTime toDateTime(const QVariant& value)
 {
     if (value.metaType().id() == QMetaType::QDate)
@@ -194,7 +180,7 @@ QVariant MessageCodec::read(const unsigned char* buffer, size_t index, Firebird:
     case SQL_D_FLOAT:
         return load<double>(p);
     case SQL_TIMESTAMP:
-        return toDateTime(load<ISC_TIMESTAMP>(p));
+        return dateTimeOf(load<ISC_TIMESTAMP>(p));
     case SQL_TYPE_DATE:
         return toDate(load<ISC_DATE>(p));
     case SQL_TYPE_TIME:
@@ -206,6 +192,15 @@ QVariant MessageCodec::read(const unsigned char* buffer, size_t index, Firebird:
     default:
         throw Error(QStringLiteral("Tipo de dado não suportado na coluna %1").arg(QString::fromLatin1(slot.name)));
     }
+}
+
+QDateTime MessageCodec::dateTimeOf(const ISC_TIMESTAMP& stamp) const
+{
+    if (stamp.timestamp_date != lastStamp_.timestamp_date || stamp.timestamp_time != lastStamp_.timestamp_time) {
+        lastDateTime_ = QDateTime(toDate(stamp.timestamp_date), toTime(stamp.timestamp_time));
+        lastStamp_ = stamp;
+    }
+    return lastDateTime_;
 }
 
 void MessageCodec::write(unsigned char* buffer, size_t index, const QVariant& value,

@@ -4,6 +4,7 @@
 #include "fb/FieldType.h"
 
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QVariant>
 #include <optional>
 #include <vector>
@@ -44,8 +45,15 @@ public:
                Firebird::ITransaction* transaction) const;
 
 private:
+    // A local date and time costs a look at the system's time zone; the rows
+    // of a large result mostly repeat their dates (a day's airings), so the
+    // last one read is kept. A codec reads on one thread at a time.
+    QDateTime dateTimeOf(const ISC_TIMESTAMP& stamp) const;
+
     std::vector<Slot> entries_;
     unsigned bufferLength_ = 0;
+    mutable ISC_TIMESTAMP lastStamp_{-1, 0};
+    mutable QDateTime lastDateTime_;
 };
 
 } // namespace fb
