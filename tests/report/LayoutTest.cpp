@@ -1,4 +1,5 @@
 #include "core/ShortDateFormat.h"
+#include "LayoutFixtures.h"
 #include "report/MemoryPipeline.h"
 #include "report/Report.h"
 #include "report/TemplateError.h"
@@ -42,21 +43,7 @@ std::vector<const TextItem*> textsStarting(const Document& document, const QStri
 }
 
 // Nine narrow columns with a date group and times, like the contract export.
-const QByteArray columnsTemplate = R"(<report pipeline="Rows" title="Colunas">
-  <page paper="custom" width="200" height="100" marginLeft="10" marginTop="10" marginRight="10" marginBottom="10"/>
-  <columns count="9" width="20"/>
-  <title height="10"><label text="TITULO" x="0" y="0" width="100" height="5"/></title>
-  <pageHeader height="5"><label text="CABECALHO" x="0" y="0" width="100" height="5"/></pageHeader>
-  <group field="DAY">
-    <groupHeader height="6"><field pipeline="Rows" field="DAY" format="dd/MM/yyyy" x="0" y="0" width="20" height="6"/></groupHeader>
-    <groupFooter height="5"><system value="groupRowCount" x="0" y="0" width="20" height="5"/></groupFooter>
-  </group>
-  <detail height="5"><field pipeline="Rows" field="TIME" x="0" y="0" width="20" height="5"/></detail>
-  <pageFooter height="5"><system value="pageNumber" x="0" y="0" width="10" height="5"/>
-    <system value="pageCount" x="20" y="0" width="10" height="5"/>
-    <system value="totalRowCount" x="40" y="0" width="20" height="5"/></pageFooter>
-  <summary height="6"><system value="rowCount" x="0" y="0" width="30" height="6"/></summary>
-</report>)";
+using layout_fixtures::columnsTemplate;
 
 std::unique_ptr<MemoryPipeline> timesOverDays(int days, int perDay)
 {
