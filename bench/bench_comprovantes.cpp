@@ -14,7 +14,6 @@
 #include "airing/TDM_Irradiacao.h"
 #include "db/ProgramFolder.h"
 #include "db/TDMBanco.h"
-#include "report/export/PdfDevice.h"
 #include "ui/Application.h"
 
 #include <QDir>
@@ -35,9 +34,9 @@ int oneMode(const QString& folder)
     airing::ProofSelection selection;
     selection.start = month;
     selection.end = month.addMonths(1).addDays(-1);
-    const report::Document document = airing::ProofExporter(data, nullptr).prepare(selection);
-    report::PdfDevice().writeToFile(document, folder + QStringLiteral("/one.pdf"));
-    std::printf("%zu\n", document.pages.size());
+    // Written as COMPROVANTES writes each of its proofs: page by page.
+    airing::ProofExporter(data, nullptr).writePdf(selection, folder + QStringLiteral("/one.pdf"));
+    std::printf("%d\n", bench::pdfPageCount(folder + QStringLiteral("/one.pdf")));
     return 0;
 }
 

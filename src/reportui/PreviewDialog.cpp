@@ -274,6 +274,17 @@ bool PreviewDialog::finishLayout()
     return true;
 }
 
+bool PreviewDialog::layOutThrough(int index)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    if (!layOut([this, index] { layout_->advancePages(static_cast<size_t>(index + 1 - pageCount())); }))
+        return false;
+    if (countFinal())
+        slices_->stop();
+    return true;
+}
+
 QToolButton* PreviewDialog::addButton(const QString& objectName, const QString& caption, const QString& tip)
 {
     auto* button = new QToolButton(this);
@@ -305,8 +316,8 @@ double PreviewDialog::dotsPerMm() const
 
 void PreviewDialog::showPage(int index)
 {
-    // A page beyond those laid out needs the rest of the report.
-    if (index >= pageCount() && layoutRunning() && !finishLayout())
+    // A page beyond those laid out is laid out first, with the pages before it.
+    if (index >= pageCount() && layoutRunning() && !layOutThrough(index))
         return;
     current_ = std::clamp(index, 0, std::max(0, pageCount() - 1));
     refresh();

@@ -35,8 +35,8 @@ class ReportLayout;
 // Over a layout still running, the preview shows the first page as soon as
 // it is laid out and lays the rest out in short slices while it is shown, so
 // that it paints and takes keys meanwhile; the page count reads "de 12…"
-// until the layout ends. Going to a page not laid out yet (the last page),
-// printing and finding lay the rest out first. A failure of the layout closes
+// until the layout ends. Going to a page not laid out yet lays the pages out
+// through it; the last page, printing and finding lay the rest out first. A failure of the layout closes
 // the preview; rethrowFailure() hands it on to whoever opened it.
 class PreviewDialog : public QDialog {
     Q_OBJECT
@@ -90,6 +90,8 @@ private:
     bool finishLayout();
     // Runs a step of the layout, keeping a failure and closing on it.
     template <typename Step> bool layOut(Step step);
+    // Lays pages out until page `index` (from 0) is finished or the report ends.
+    bool layOutThrough(int index);
     void showHit(int index);
     void closeFind();
 

@@ -175,14 +175,14 @@ INSTANTIATE_TEST_SUITE_P(
                                                           Qt::LeftButton);
                                     },
                                     0},
-                    WholeReportCase{{"PageBoxBeyondTheKnownPages"},
+                    WholeReportCase{{"PageBoxBeyondTheLastPage"},
                                     [](PreviewDialog& p) {
                                         QTest::keyClick(&p, Qt::Key_G, Qt::ControlModifier);
                                         auto* box = p.findChild<QSpinBox*>(QStringLiteral("pageBox"));
-                                        QTest::keyClicks(box, QStringLiteral("150"));
+                                        QTest::keyClicks(box, QStringLiteral("99999"));
                                         QTest::keyClick(box, Qt::Key_Return);
                                     },
-                                    150},
+                                    0},
                     WholeReportCase{{"FindOnTheLastPage"},
                                     [](PreviewDialog& p) {
                                         QTest::keyClick(&p, Qt::Key_F, Qt::ControlModifier);
@@ -191,6 +191,34 @@ INSTANTIATE_TEST_SUITE_P(
                                     },
                                     0}),
     testing_support::CaseName());
+
+// A page just beyond those laid out is laid out with the pages before it,
+// and no further: the reader does not wait for the whole report.
+TEST_F(RunningPreview, APageBeyondThoseLaidOutIsLaidOutThroughThatPageOnly)
+{
+    open(3000);
+    showActive();
+    auto* box = preview->findChild<QSpinBox*>(QStringLiteral("pageBox"));
+    QTest::keyClick(preview.get(), Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("150"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(preview->currentPage(), 149);
+    ASSERT_FALSE(layout->finished());
+    EXPECT_EQ(preview->pageCount(), 150);
+    EXPECT_TRUE(label().startsWith(QStringLiteral("Página 150 de 150"))) << label().toStdString();
+    EXPECT_TRUE(label().endsWith(QStringLiteral("…"))) << label().toStdString();
+
+    // Page Down at the edge of what is laid out: one page more.
+    QTest::keyClick(preview.get(), Qt::Key_PageDown);
+    EXPECT_EQ(preview->currentPage(), 150);
+    ASSERT_FALSE(layout->finished());
+    EXPECT_EQ(preview->pageCount(), 151);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor is gone";
+
+    runSlices();
+    ASSERT_TRUE(layout->finished());
+    EXPECT_EQ(preview->currentPage(), 150) << "the page read stays";
+}
 
 TEST_F(RunningPreview, APageNumberBeingTypedStaysWhileMorePagesAreLaidOut)
 {
