@@ -1,5 +1,6 @@
 #include "airing/ProofBatch.h"
 
+#include "airing/ContractAirings.h"
 #include "airing/ProofExporter.h"
 #include "airing/ProofFileName.h"
 #include "airing/ProofIndex.h"
@@ -13,7 +14,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QSet>
+
 #include <exception>
+#include <memory>
 #include <vector>
 
 namespace airing {
@@ -52,6 +56,20 @@ std::vector<Contract> contractsOf(TDMBanco& banco, const QDate& start, const QDa
     return contracts;
 }
 
+// The period's airings of every contract the list offers, once, in the
+// list's order; within a contract in the order of the proof's own query.
+void openPeriodAirings(TDMBanco& banco, fb::Dataset& query, const QDate& start, const QDate& end)
+{
+    db::bindToAudio(banco, &query, "Q_IrradiacoesPeriodo");
+    query.setSql({"Select * FROM TB_IRRADIACAO", "Where IRR_DATA >= :DATAINICIAL AND IRR_DATA <= :DATAFINAL",
+                  "AND IRR_CONTRATO <> '0' AND IRR_CONTRATO <> ''",
+                  "ORDER BY IRR_CONTRATO, IRR_CLIENTE, IRR_DATA, IRR_HORA"});
+    query.setUnidirectional(true);
+    query.setParam(QStringLiteral("DATAINICIAL"), ProofQuery::periodStart(start));
+    query.setParam(QStringLiteral("DATAFINAL"), ProofQuery::periodEnd(end));
+    query.open();
+}
+
 void print(std::FILE* stream, const QString& line)
 {
     std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stream);
@@ -88,11 +106,30 @@ int ProofBatch::run(std::FILE* out, std::FILE* err)
     const QString indexPath = folder.filePath(ProofIndex::fileName);
     QStringList previous = ProofIndex::filesListed(indexPath);
 
+    // The period is read once, in contract order, and each proof takes its
+    // contract's rows from it; a contract whose rows are not where the list
+    // puts them (another program changed the log meanwhile) is queried alone.
+    fb::Dataset periodAirings;
+    std::unique_ptr<ContractAirings> airings;
+    QSet<QByteArray> ahead;
+    try {
+        openPeriodAirings(data_.banco(), periodAirings, start_, end_);
+        airings = std::make_unique<ContractAirings>(periodAirings);
+        for (const Contract& contract : contracts)
+            ahead.insert(ContractAirings::keyOf(contract.contract, contract.client, contract.clientNull));
+    } catch (const std::exception& error) {
+        print(err, QStringLiteral("Não foi possível ler o registro de irradiações: %1").arg(QString::fromUtf8(error.what())));
+        return 1;
+    }
+
     ProofExporter exporter(data_, nullptr);
     ProofFileName names;
     ProofIndex index;
     int failed = 0;
     for (const Contract& contract : contracts) {
+        const QByteArray key = ContractAirings::keyOf(contract.contract, contract.client, contract.clientNull);
+        ahead.remove(key);
+        qlonglong written = contract.airings;
         const QString contractText = core::Ansi::decode(contract.contract);
         const QString clientText = core::Ansi::decode(contract.client);
         const QString fileName = names.take(contract.contract, contract.client);
@@ -110,14 +147,19 @@ int ProofBatch::run(std::FILE* out, std::FILE* err)
             selection.findBy = ProofSelection::FindBy::Contract;
             selection.contract = contract.contract;
             selection.client = contract.client;
-            exporter.writePdf(selection, folder.filePath(fileName));
+            if (airings->seek(key, ahead)) {
+                exporter.writePdf(selection, *airings, folder.filePath(fileName));
+                written = airings->rowsRead();
+            } else {
+                exporter.writePdf(selection, folder.filePath(fileName));
+            }
         } catch (const std::exception& error) {
             ++failed;
             print(err, QStringLiteral("Contrato %1 - %2: %3").arg(contractText, clientText, QString::fromUtf8(error.what())));
             continue;
         }
-        index.add({contractText, clientText, contract.airings, fileName});
-        print(out, QStringLiteral("%1 (%2 inserções)").arg(QDir::toNativeSeparators(folder.filePath(fileName))).arg(contract.airings));
+        index.add({contractText, clientText, written, fileName});
+        print(out, QStringLiteral("%1 (%2 inserções)").arg(QDir::toNativeSeparators(folder.filePath(fileName))).arg(written));
     }
 
     try {

@@ -11,9 +11,10 @@ class TDM_Irradiacao;
 namespace airing {
 
 // COMPROVANTES: the proof of every contract that has airings in a period, as
-// "Gerar Arquivo" writes it (the same query, layout and pages, through
-// ProofExporter::prepare), one PDF per contract and client as the airing log
-// holds them, then "indice.csv" beside them. Every file is written under a
+// "Gerar Arquivo" writes it (the same rows, layout and pages, through
+// ProofExporter::writePdf), one PDF per contract and client as the airing log
+// holds them, then "indice.csv" beside them. The period's airings are read
+// once, in contract order, rather than once per contract. Every file is written under a
 // temporary name and renamed when complete, the index last. A contract that
 // fails is named on the error output with the reason, and the others are
 // still written.

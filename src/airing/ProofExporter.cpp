@@ -49,6 +49,15 @@ void ProofExporter::writePdf(const ProofSelection& selection, const QString& fil
     report::PdfDevice().writeReportToFile(proof.report(), proof.subject(), fileName);
 }
 
+void ProofExporter::writePdf(const ProofSelection& selection, report::Pipeline& airings, const QString& fileName)
+{
+    openStation();
+    ProofReport proof(data_);
+    setUp(proof, selection);
+    proof.report().addPipeline(ProofReport::airingsPipeline, &airings);
+    report::PdfDevice().writeReportToFile(proof.report(), proof.subject(), fileName);
+}
+
 report::Document ProofExporter::layOut(const ProofSelection& selection)
 {
     ProofReport proof(data_);

@@ -8,6 +8,10 @@
 class QWidget;
 class TDM_Irradiacao;
 
+namespace report {
+class Pipeline;
+}
+
 namespace airing {
 
 class ProofReport;
@@ -29,6 +33,9 @@ public:
     // that a proof of any length is written in the memory of a few pages.
     // Failures raise with their message.
     void writePdf(const ProofSelection& selection, const QString& fileName);
+    // The same, from airings read elsewhere: `airings` stands for the
+    // selection's query (the same rows, in the same order).
+    void writePdf(const ProofSelection& selection, report::Pipeline& airings, const QString& fileName);
 
     static const QString notAiredMessage;
 

@@ -7,11 +7,13 @@
 
 namespace airing {
 
+const QString ProofReport::airingsPipeline = QStringLiteral("DBRPIrradiacao");
+
 ProofReport::ProofReport(TDM_Irradiacao& data)
     : empresa_(*data.Q_Empresa), irradiacao_(*data.Q_Irradiacao), comercial_(*data.Q_Comercial)
 {
     report_.addPipeline(QStringLiteral("DBRPEmpresa"), &empresa_);
-    report_.addPipeline(QStringLiteral("DBRPIrradiacao"), &irradiacao_);
+    report_.addPipeline(airingsPipeline, &irradiacao_);
     report_.addPipeline(QStringLiteral("DBRPNotIrradiacao"), &comercial_);
     // The station's proofs always print day/month/year.
     report_.setDateFormat(core::DateFormat::dayMonthYear());

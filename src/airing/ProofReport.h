@@ -17,6 +17,9 @@ class ProofReport {
 public:
     explicit ProofReport(TDM_Irradiacao& data);
 
+    // The name the templates read the airing log by.
+    static const QString airingsPipeline;
+
     report::Report& report() { return report_; }
 
     // Writes the period into the two labels as "dd/MM/yyyy" and notes what

@@ -288,6 +288,51 @@ TEST_F(Comprovantes, AFailedProofIsNamedAndTheCompleteOnesStay)
     EXPECT_TRUE(QString::fromUtf8(run.output).contains(QStringLiteral("1 com falha")));
 }
 
+// Client names the database takes for one (they differ by trailing blanks)
+// make one proof, as the window's query makes one; a contract's airings with
+// no client, which sort before its named ones, fail alone and the proof after
+// them still gets all its rows.
+TEST_F(Comprovantes, NamesEqualButForTrailingBlanksAreOneProofAndAMissingClientFailsAlone)
+{
+    reopen();
+    addAiring("4000", "", "08:00", "SPOT 4000", QDate(2026, 9, 3), "07:00:00");
+    addAiring("4000", "Loja Azul", "08:00", "SPOT 4000", QDate(2026, 9, 2), "08:00:00");
+    addAiring("4000", "Loja Azul  ", "09:00", "SPOT 4000B", QDate(2026, 9, 2), "09:30:00");
+    addAiring("4000", "Loja Azul", "10:00", "SPOT 4000", QDate(2026, 9, 4), "10:00:00");
+    addAiring("4001", "Loja Verde", "10:00", "SPOT 4001", QDate(2026, 9, 4), "10:00:00");
+    flush();
+    data.reset();
+    banco.reset();
+
+    const auto run = runTask({QStringLiteral("2026-09")});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    const QString errors = QString::fromUtf8(run.errors);
+    EXPECT_TRUE(errors.startsWith(QStringLiteral("Contrato 4000 - : o registro de irradiações não tem o nome do cliente")))
+        << errors.toStdString();
+    EXPECT_EQ(errors.count(u'\n'), 1) << errors.toStdString();
+
+    reopen();
+    QTemporaryDir windowFolder;
+    for (const Contract& c : {Contract{"4000", "Loja Azul", 3, u"4000 - Loja Azul.pdf"_qs},
+                              Contract{"4001", "Loja Verde", 1, u"4001 - Loja Verde.pdf"_qs}}) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QString unattended = folder.file(periodFolder + u'/' + c.file);
+        const QString window = windowProof(c, windowFolder.filePath(QStringLiteral("janela.pdf")));
+        ASSERT_FALSE(window.isEmpty());
+        const QString text = textOf(unattended);
+        EXPECT_EQ(text, textOf(window)) << "the unattended proof is the window's";
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Total de Inserções:\\s+%1\\b").arg(c.airings))))
+            << text.toStdString();
+    }
+    const QString index = QString::fromUtf8(folder.read(periodFolder + QStringLiteral("/indice.csv")));
+    EXPECT_TRUE(index.contains(QStringLiteral("\r\n4000;Loja Azul;3;4000 - Loja Azul.pdf\r\n"))) << index.toStdString();
+    EXPECT_TRUE(index.contains(QStringLiteral("\r\n4001;Loja Verde;1;4001 - Loja Verde.pdf"))) << index.toStdString();
+    // Every contract of the table still has its own proof.
+    for (const Contract& c : contracts)
+        EXPECT_GE(PdfProbe(folder.file(periodFolder + u'/' + c.file)).pageCount(), 1) << c.file.toStdString();
+}
+
 TEST_F(Comprovantes, ARunAgainReplacesThePeriodsFiles)
 {
     ASSERT_EQ(runTask({QStringLiteral("2026-09")}).exitCode, 0);
