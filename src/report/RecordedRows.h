@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QDataStream>
 #include <QStringList>
 #include <QVariant>
 
@@ -14,6 +16,8 @@ namespace report {
 class RecordedRows {
 public:
     explicit RecordedRows(QStringList fields);
+    RecordedRows(const RecordedRows&) = delete;
+    RecordedRows& operator=(const RecordedRows&) = delete;
 
     const QStringList& fields() const { return fields_; }
     qsizetype count() const { return static_cast<qsizetype>(offsets_.size()); }
@@ -27,6 +31,11 @@ private:
     QStringList fields_;
     QByteArray data_;
     std::vector<qsizetype> offsets_;
+    // One stream for all writing and one for all reading: rows are many.
+    QBuffer writing_{&data_};
+    QDataStream out_;
+    mutable QBuffer reading_{&data_};
+    mutable QDataStream in_;
 };
 
 } // namespace report

@@ -6,10 +6,20 @@
 #include "report/export/PageQueue.h"
 #include "report/export/StagedFiles.h"
 
+#include <QScopeGuard>
+
 #include <exception>
+#include <optional>
 #include <thread>
 
 namespace report {
+
+namespace {
+
+// Reports shorter than this are drawn on the calling thread.
+constexpr int pagesDrawnHere = 50;
+
+} // namespace
 
 void PdfDevice::writeToDevice(const Document& document, QIODevice& device) const
 {
@@ -22,37 +32,53 @@ void PdfDevice::writeReportToFile(Report& report, const QString& subject, const 
     StagedFiles::checkTarget(fileName);
     StagedFiles files;
     writeOneFile(fileName, files, [&](QIODevice& device) {
-        // The pages are drawn into the PDF on a thread of their own while the
-        // next ones are laid out: the two take about as long as each other.
+        const QString title = report.layout().title;
+        // A long report's pages are drawn into the PDF on a thread of their
+        // own while the next ones are laid out: the two take about as long as
+        // each other. A short one is drawn here: a new thread loads its fonts
+        // afresh, which costs more than it saves.
+        std::optional<PdfFile> here;
         PageQueue queue;
+        std::thread drawing;
         bool written = false;
         std::exception_ptr failure;
-        std::thread drawing([&] {
-            try {
-                PdfFile pdf(device, report.layout().title, subject);
-                while (std::optional<Page> page = queue.take())
-                    pdf.addPage(*page);
-                written = !queue.abandoned() && pdf.finish();
-            } catch (...) {
-                failure = std::current_exception();
+        const auto stopDrawing = qScopeGuard([&] {
+            if (drawing.joinable()) {
                 queue.abandon();
+                drawing.join();
             }
         });
-        try {
-            report.runPageByPage([&](Page&& page, int number, int count) {
-                if (!queue.put(std::move(page)))
-                    return; // the drawing failed: its reason is raised below
-                pageDone(number, count);
-            });
+        report.runPageByPage([&](Page&& page, int number, int count) {
+            if (number == 1 && count < pagesDrawnHere)
+                here.emplace(device, title, subject);
+            else if (number == 1)
+                drawing = std::thread([&] {
+                    try {
+                        PdfFile pdf(device, title, subject);
+                        while (std::optional<Page> next = queue.take())
+                            pdf.addPage(*next);
+                        written = !queue.abandoned() && pdf.finish();
+                    } catch (...) {
+                        failure = std::current_exception();
+                        queue.abandon();
+                    }
+                });
+            if (here)
+                here->addPage(page);
+            else if (!queue.put(std::move(page)))
+                return; // the drawing failed: its reason is raised below
+            pageDone(number, count);
+        });
+        if (drawing.joinable()) {
             queue.close();
-        } catch (...) {
-            queue.abandon();
             drawing.join();
-            throw;
+            if (failure)
+                std::rethrow_exception(failure);
+        } else {
+            if (!here)
+                here.emplace(device, title, subject);
+            written = here->finish();
         }
-        drawing.join();
-        if (failure)
-            std::rethrow_exception(failure);
         if (!written)
             throw ExportError::writeFailed(device);
     });
