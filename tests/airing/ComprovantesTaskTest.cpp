@@ -167,6 +167,23 @@ protected:
         return files;
     }
 
+    // The unattended proof of a contract has the text and pages of the one the
+    // window's "Gerar Arquivo" writes, with the contract's airings counted.
+    // Returns its text.
+    QString expectTheWindowsProof(const Contract& c)
+    {
+        const QString unattended = folder.file(periodFolder + u'/' + c.file);
+        const QString window = windowProof(c, windowFolder_.filePath(QStringLiteral("janela.pdf")));
+        EXPECT_FALSE(window.isEmpty());
+        const QString text = textOf(unattended);
+        EXPECT_EQ(text, textOf(window)) << "the unattended proof is the window's";
+        EXPECT_EQ(PdfProbe(unattended).pageCount(), PdfProbe(window).pageCount());
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Total de Inserções:\\s+%1\\b").arg(c.airings))))
+            << text.toStdString();
+        return text;
+    }
+    QTemporaryDir windowFolder_;
+
     // The proof's text as a reader gets it, without the time it was printed.
     static QString textOf(const QString& path)
     {
@@ -191,17 +208,10 @@ TEST_F(Comprovantes, WritesEachContractsProofAsGerarArquivoDoesWithAnIndex)
     EXPECT_TRUE(lines.last().contains(QStringLiteral("01/09/2026 a 30/09/2026"))) << lines.last().toStdString();
 
     reopen();
-    QTemporaryDir windowFolder;
     for (const Contract& c : contracts) {
         SCOPED_TRACE(c.file.toStdString());
         const QString unattended = folder.file(periodFolder + u'/' + c.file);
-        const QString window = windowProof(c, windowFolder.filePath(QStringLiteral("janela.pdf")));
-        ASSERT_FALSE(window.isEmpty());
-        const QString text = textOf(unattended);
-        EXPECT_EQ(text, textOf(window)) << "the unattended proof is the window's";
-        EXPECT_EQ(PdfProbe(unattended).pageCount(), PdfProbe(window).pageCount());
-        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Total de Inserções:\\s+%1\\b").arg(c.airings))))
-            << text.toStdString();
+        const QString text = expectTheWindowsProof(c);
         EXPECT_FALSE(text.contains(QStringLiteral("31/08/2026"))) << "airings outside the period left out";
         EXPECT_EQ(PdfProbe(unattended).info(QStringLiteral("Subject")),
                   QStringLiteral("Contrato %1 - %2; período de 01/09/2026 a 30/09/2026")
@@ -313,17 +323,10 @@ TEST_F(Comprovantes, NamesEqualButForTrailingBlanksAreOneProofAndAMissingClientF
     EXPECT_EQ(errors.count(u'\n'), 1) << errors.toStdString();
 
     reopen();
-    QTemporaryDir windowFolder;
     for (const Contract& c : {Contract{"4000", "Loja Azul", 3, u"4000 - Loja Azul.pdf"_qs},
                               Contract{"4001", "Loja Verde", 1, u"4001 - Loja Verde.pdf"_qs}}) {
         SCOPED_TRACE(c.file.toStdString());
-        const QString unattended = folder.file(periodFolder + u'/' + c.file);
-        const QString window = windowProof(c, windowFolder.filePath(QStringLiteral("janela.pdf")));
-        ASSERT_FALSE(window.isEmpty());
-        const QString text = textOf(unattended);
-        EXPECT_EQ(text, textOf(window)) << "the unattended proof is the window's";
-        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Total de Inserções:\\s+%1\\b").arg(c.airings))))
-            << text.toStdString();
+        expectTheWindowsProof(c);
     }
     const QString index = QString::fromUtf8(folder.read(periodFolder + QStringLiteral("/indice.csv")));
     EXPECT_TRUE(index.contains(QStringLiteral("\r\n4000;Loja Azul;3;4000 - Loja Azul.pdf\r\n"))) << index.toStdString();
