@@ -17,9 +17,7 @@
 #include "BenchSupport.h"
 #include "airing/ProofExporter.h"
 #include "airing/ProofPrinter.h"
-#include "airing/ProofQuery.h"
 #include "airing/ProofReport.h"
-#include "airing/ProofTemplate.h"
 #include "airing/TDM_Irradiacao.h"
 #include "db/ProgramFolder.h"
 #include "db/TDMBanco.h"
@@ -57,12 +55,8 @@ int proofMode(const QString& folder, int rows)
     TDM_Irradiacao data(banco);
     QElapsedTimer timer;
     timer.start();
-    const airing::ProofSelection selection = periodFor(rows);
-    data.Q_Empresa->open();
-    airing::ProofQuery::compose(selection, airing::ProofQuery::Use::Preview).applyTo(*data.Q_Irradiacao);
     airing::ProofReport proof(data);
-    proof.report().loadFromFile(airing::ProofTemplate::path(folder, selection));
-    proof.setPeriod(QStringLiteral("ppDataInicio"), QStringLiteral("ppDataFim"), selection);
+    airing::ProofPrinter(data, folder, nullptr).load(proof, periodFor(rows));
     report::PdfDevice().writeReportToFile(proof.report(), proof.subject(), folder + QStringLiteral("/proof.pdf"));
     const double ms = timer.nsecsElapsed() / 1e6;
     std::printf("%.1f %d\n", ms, bench::pdfPageCount(folder + QStringLiteral("/proof.pdf")));

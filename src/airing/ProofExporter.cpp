@@ -5,6 +5,7 @@
 #include "airing/TDM_Irradiacao.h"
 #include "fb/Dataset.h"
 #include "reportui/DocumentExport.h"
+#include "report/DatasetPipeline.h"
 #include "report/TemplateLoader.h"
 #include "report/export/PdfDevice.h"
 #include "ui/MessageService.h"
@@ -42,11 +43,9 @@ report::Document ProofExporter::prepare(const ProofSelection& selection)
 
 void ProofExporter::writePdf(const ProofSelection& selection, const QString& fileName)
 {
-    openStation();
     ProofQuery::compose(selection, ProofQuery::Use::Export).applyTo(*data_.Q_Irradiacao);
-    ProofReport proof(data_);
-    setUp(proof, selection);
-    report::PdfDevice().writeReportToFile(proof.report(), proof.subject(), fileName);
+    report::DatasetPipeline airings(*data_.Q_Irradiacao);
+    writePdf(selection, airings, fileName);
 }
 
 void ProofExporter::writePdf(const ProofSelection& selection, report::Pipeline& airings, const QString& fileName)

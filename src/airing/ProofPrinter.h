@@ -44,9 +44,11 @@ public:
     // The template file the last prepare() loaded.
     const QString& templatePath() const { return templatePath_; }
 
-private:
-    // The query for the selection, the template and the period, into `proof`.
+    // What the steps above start from: the query for the selection opened,
+    // its template and the period loaded into `proof`.
     void load(ProofReport& proof, const ProofSelection& selection);
+
+private:
 
     TDM_Irradiacao& data_;
     QString programFolder_;
